@@ -1,0 +1,33 @@
+# GoogleTest from Debian's source package, built with our own flags (static
+# runtime and all) for whichever platform this build targets.
+set(googletest_source /usr/src/googletest)
+if(NOT EXISTS ${googletest_source}/CMakeLists.txt)
+  message(FATAL_ERROR
+    "GoogleTest sources not found in ${googletest_source}: "
+    "install Debian's googletest package (scripts/install-deps does).")
+endif()
+
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+add_subdirectory(${googletest_source} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# ui_add_test(NAME <name> SOURCES <file>... [LIBS <target>...])
+#
+# One executable, one ctest test. Registered by target name, so that ctest
+# runs a cross-built test through CMAKE_CROSSCOMPILING_EMULATOR.
+function(ui_add_test)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "SOURCES;LIBS")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "ui_add_test: unexpected arguments: ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(NOT arg_NAME)
+    message(FATAL_ERROR "ui_add_test: NAME is missing")
+  endif()
+  if(NOT arg_SOURCES)
+    message(FATAL_ERROR "ui_add_test(${arg_NAME}): SOURCES is missing")
+  endif()
+
+  add_executable(${arg_NAME} ${arg_SOURCES})
+  target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBS} GTest::gtest_main)
+  add_test(NAME ${arg_NAME} COMMAND ${arg_NAME})
+  set_tests_properties(${arg_NAME} PROPERTIES TIMEOUT 300)
+endfunction()

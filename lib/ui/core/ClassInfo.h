@@ -1,0 +1,49 @@
+#pragma once
+// Run-time class information: a name the descriptions use, a factory and the
+// base class. Deliberately not RTTI: names are ours and stable across builds.
+
+#include <string_view>
+
+namespace ui::core {
+
+class TComponent;
+
+struct TClassInfo {
+    const char* name;
+    TComponent* (*create)(TComponent* owner);  // null for classes a description cannot create
+    const TClassInfo* parent;
+
+    bool InheritsFrom(const TClassInfo& ancestor) const {
+        for (const TClassInfo* c = this; c != nullptr; c = c->parent)
+            if (c == &ancestor) return true;
+        return false;
+    }
+};
+
+template <class T>
+TComponent* CreateComponent(TComponent* owner) {
+    return new T(owner);
+}
+
+}  // namespace ui::core
+
+// In a class body: the static and the virtual accessor of its class information.
+#define UI_DECLARE_CLASS()                                   \
+public:                                                      \
+    static const ::ui::core::TClassInfo& StaticClass();      \
+    const ::ui::core::TClassInfo& ClassType() const override { return StaticClass(); }
+
+// In a source file: class information of a class the reader can create.
+#define UI_DEFINE_CLASS(Class, Base)                                                          \
+    const ::ui::core::TClassInfo& Class::StaticClass() {                                      \
+        static const ::ui::core::TClassInfo info{#Class, &::ui::core::CreateComponent<Class>, \
+                                                 &Base::StaticClass()};                       \
+        return info;                                                                          \
+    }
+
+// In a source file: class information of a class that is not created by name.
+#define UI_DEFINE_ABSTRACT_CLASS(Class, Base)                                              \
+    const ::ui::core::TClassInfo& Class::StaticClass() {                                   \
+        static const ::ui::core::TClassInfo info{#Class, nullptr, &Base::StaticClass()};   \
+        return info;                                                                       \
+    }

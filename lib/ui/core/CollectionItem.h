@@ -1,0 +1,25 @@
+#pragma once
+// One entry of a TCollection; tells its collection when it changes.
+
+#include "Persistent.h"
+
+namespace ui::core {
+
+class TCollection;
+
+class TCollectionItem : public TPersistent {
+    UI_DECLARE_CLASS()
+public:
+    explicit TCollectionItem(TCollection& collection) : collection_(collection) {}
+
+    TCollection& Collection() const { return collection_; }
+    int Index() const;
+
+protected:
+    void Changed();
+
+private:
+    TCollection& collection_;
+};
+
+}  // namespace ui::core

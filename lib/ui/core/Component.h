@@ -1,0 +1,57 @@
+#pragma once
+// A named object with an owner. The owner frees what it owns, last first;
+// a component freed on its own leaves its owner's list.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Persistent.h"
+
+namespace ui::core {
+
+class TMemberTable;
+
+class TComponent : public TPersistent {
+    UI_DECLARE_CLASS()
+public:
+    explicit TComponent(TComponent* owner);
+    ~TComponent() override;
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    TComponent* Owner() const { return owner_; }
+    const std::vector<TComponent*>& Components() const { return components_; }
+    TComponent* FindComponent(std::string_view name) const;
+
+    bool Loading() const { return loading_; }
+    bool Destroying() const { return destroying_; }
+
+    // The fields and handlers this class exposes to its own description,
+    // most derived class first: each override adds its own, then calls its base.
+    virtual void DeclareMembers(TMemberTable& members);
+
+    // A description nests `child` inside this component's block.
+    virtual void InsertChild(TComponent& child, const ObjectNode& node, const TReadContext& context);
+
+    // The reader marks the component before it sets the first property and
+    // calls Loaded once the whole description, references included, is read.
+    void BeginLoading() { loading_ = true; }
+    void EndLoading();
+
+protected:
+    virtual void Loaded() {}
+    // For destructors of derived classes that tear down windows or notify peers.
+    void MarkDestroying() { destroying_ = true; }
+
+private:
+    void Remove(TComponent* component);
+
+    TComponent* owner_;
+    std::string name_;
+    std::vector<TComponent*> components_;
+    bool loading_ = false;
+    bool destroying_ = false;
+};
+
+}  // namespace ui::core

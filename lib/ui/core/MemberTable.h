@@ -1,0 +1,48 @@
+#pragma once
+// The fields and handlers a root class exposes to its description by name.
+// The reader binds created components to fields, event properties to
+// handlers, and resolves class names through the fields' declared classes.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Component.h"
+#include "NotifyEvent.h"
+
+namespace ui::core {
+
+class TMemberTable {
+public:
+    struct FieldEntry {
+        std::string name;
+        const TClassInfo* declaredClass;
+        std::function<void(TComponent*)> assign;  // called with an instance of declaredClass
+    };
+    struct HandlerEntry {
+        std::string name;
+        TNotifyEvent handler;
+    };
+
+    template <class T>
+    void Field(const char* name, T*& field) {
+        fields_.push_back({name, &T::StaticClass(), [&field](TComponent* c) { field = static_cast<T*>(c); }});
+    }
+
+    template <class Root>
+    void Handler(const char* name, Root& root, void (Root::*method)(TObject*)) {
+        handlers_.push_back({name, [&root, method](TObject* sender) { (root.*method)(sender); }});
+    }
+
+    const FieldEntry* FindField(std::string_view name) const;
+    const HandlerEntry* FindHandler(std::string_view name) const;
+    // The first declared field class of that name, most derived declaring class first.
+    const TClassInfo* FindClass(std::string_view className) const;
+
+private:
+    std::vector<FieldEntry> fields_;
+    std::vector<HandlerEntry> handlers_;
+};
+
+}  // namespace ui::core

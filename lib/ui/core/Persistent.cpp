@@ -1,0 +1,13 @@
+#include "Persistent.h"
+
+#include "ReadContext.h"
+
+namespace ui::core {
+
+UI_DEFINE_ABSTRACT_CLASS(TPersistent, TObject)
+
+void TPersistent::ReadProperty(std::string_view, const PropertyNode& property, const TReadContext& context) {
+    context.Fail(property, "unknown property of " + std::string(ClassType().name));
+}
+
+}  // namespace ui::core

@@ -1,0 +1,89 @@
+#pragma once
+// What a component sees while the reader sets its properties: typed access
+// to the stored value, binding of handlers and references by name, and
+// errors that say where. The reader passes one down each level of the tree.
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Component.h"
+#include "MemberTable.h"
+#include "NotifyEvent.h"
+#include "ReadError.h"
+
+namespace ui::core {
+
+class TCollection;
+
+// A reference stored by name, resolved against the root once its description is read.
+struct TPendingReference {
+    std::string name;  // ComboBox1, Frame21.ComboBox1
+    const TClassInfo* requiredClass;
+    std::function<void(TComponent*)> assign;
+    ReadErrorLocation location;
+};
+
+class TReadContext {
+public:
+    TReadContext(std::string resource, TComponent& root, const TMemberTable& members,
+                 std::vector<TPendingReference>& references, std::string componentPath);
+
+    // The same description and root, one level down: a child component or a collection item.
+    TReadContext ForComponent(const std::string& name) const;
+    TReadContext ForItem(const PropertyNode& collection, int index) const;
+
+    const std::string& Resource() const { return resource_; }
+    TComponent& Root() const { return root_; }
+    const TMemberTable& Members() const { return members_; }
+    const std::string& ComponentPath() const { return componentPath_; }
+    std::vector<TPendingReference>& References() const { return references_; }
+
+    [[noreturn]] void Fail(const PropertyNode& property, const std::string& message) const;
+    [[noreturn]] void Fail(const ObjectNode& node, const std::string& message) const;
+    [[noreturn]] void Fail(SourcePos pos, const std::string& message) const;
+
+    int Integer(const PropertyNode& property) const;
+    int Integer(const PropertyNode& property, int min, int max) const;
+    bool Boolean(const PropertyNode& property) const;
+    const std::string& String(const PropertyNode& property) const;
+    const std::vector<std::string>& StringList(const PropertyNode& property) const;
+    // Each element must be one of `allowed`.
+    std::vector<std::string> Set(const PropertyNode& property, std::initializer_list<const char*> allowed) const;
+    TNotifyEvent Event(const PropertyNode& property) const;
+
+    template <class E>
+    E Choice(const PropertyNode& property, std::initializer_list<std::pair<const char*, E>> choices) const {
+        const std::string& name = Identifier(property);
+        for (const auto& [text, value] : choices)
+            if (name == text) return value;
+        Fail(property, "unknown value " + name);
+    }
+
+    // Clears the collection and fills it from the stored items.
+    void ReadCollection(const PropertyNode& property, TCollection& collection) const;
+
+    template <class T>
+    void Reference(const PropertyNode& property, std::function<void(T*)> assign) const {
+        AddReference(property, T::StaticClass(),
+                     [assign = std::move(assign)](TComponent* c) { assign(static_cast<T*>(c)); });
+    }
+
+private:
+    const std::string& Identifier(const PropertyNode& property) const;
+    const ValueNode& Expect(const PropertyNode& property, ValueKind kind) const;
+    void AddReference(const PropertyNode& property, const TClassInfo& requiredClass,
+                      std::function<void(TComponent*)> assign) const;
+    ReadErrorLocation At(SourcePos pos, const std::string& property) const;
+
+    std::string resource_;
+    TComponent& root_;
+    const TMemberTable& members_;
+    std::vector<TPendingReference>& references_;
+    std::string componentPath_;
+    std::string propertyPrefix_;  // Bands[0]. inside a collection item
+};
+
+}  // namespace ui::core

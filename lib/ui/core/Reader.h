@@ -1,0 +1,57 @@
+#pragma once
+// Builds a component tree from stored descriptions at run time. Loading
+// fills an existing root: the description of the root's class (TFORM1 for
+// TForm1) creates its children in stored order, sets properties by name,
+// binds fields and handlers through the root's member table and loads each
+// inline frame from the frame's own description before the instance's values.
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ClassRegistry.h"
+#include "Component.h"
+#include "DescriptionParser.h"
+#include "DescriptionSource.h"
+#include "ReadContext.h"
+
+namespace ui::core {
+
+class TReader {
+public:
+    TReader(const TClassRegistry& registry, const IDescriptionSource& source, DescriptionLimits limits = {});
+
+    // Loads the description of root's class into root, then calls Loaded on
+    // every component it touched. Throws EReadError; what was created so far
+    // stays owned by root, so freeing root frees it.
+    void Load(TComponent& root) const;
+
+    static std::string ResourceName(const TClassInfo& rootClass);  // TForm1 -> TFORM1
+
+private:
+    // One description being read: its root's class, and the components it has read so far.
+    struct OpenDescription {
+        const TClassInfo* rootClass;
+        std::set<const TComponent*> read;
+    };
+    struct Session {
+        std::vector<TComponent*> loaded;
+        std::vector<OpenDescription> open;  // the innermost last
+    };
+
+    void LoadDescription(TComponent& root, const std::string& instancePath, Session& session) const;
+    ObjectNode ParseTree(const std::string& text, const std::string& resource, const std::string& instancePath) const;
+    void ReadBlock(TComponent& component, const ObjectNode& node, const TReadContext& context,
+                   TComponent& owner, Session& session) const;
+    void ReadChild(TComponent& parent, const ObjectNode& node, const TReadContext& context, TComponent& owner,
+                   Session& session) const;
+    TComponent& CreateChild(const ObjectNode& node, const TReadContext& context, TComponent& owner) const;
+    TComponent& FindInherited(const ObjectNode& node, const TReadContext& context, TComponent& owner) const;
+    static void ResolveReferences(const TReadContext& context);
+
+    const TClassRegistry& registry_;
+    const IDescriptionSource& source_;
+    DescriptionLimits limits_;
+};
+
+}  // namespace ui::core

@@ -1,0 +1,7 @@
+#include "Strings.h"
+
+namespace ui::core {
+
+UI_DEFINE_ABSTRACT_CLASS(TStrings, TPersistent)
+
+}  // namespace ui::core

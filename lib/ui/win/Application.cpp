@@ -1,0 +1,187 @@
+#include "Application.h"
+
+#include <commctrl.h>
+
+#include "ExceptionBoundary.h"
+#include "OSError.h"
+#include "Utf16.h"
+
+namespace ui::win {
+namespace {
+
+constexpr wchar_t ApplicationWindowClass[] = L"TApplication";
+
+std::string ErrorText(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an error of unknown type";
+    }
+}
+
+// Nothing caught the error: report it the way a message-loop error is
+// reported, then end with a failure code rather than abort().
+[[noreturn]] void ReportUnhandledError() {
+    const std::exception_ptr error = std::current_exception();
+    const std::string text = error ? ErrorText(error) : "the program ended abnormally";
+    MessageBoxW(nullptr, Widen(text).c_str(), Widen(Application.Title()).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    ExitProcess(1);
+}
+
+}  // namespace
+
+TApplication Application;
+
+void HandleException(std::exception_ptr error) noexcept { Application.HandleException(error); }
+
+UI_DEFINE_ABSTRACT_CLASS(TApplication, core::TComponent)
+
+TApplication::TApplication() : core::TComponent(nullptr) { SetName("Application"); }
+
+TApplication::~TApplication() {
+    // Forms first: their windows may be owned by the application window.
+    while (!Components().empty()) delete Components().back();
+    if (handle_ != nullptr) DestroyWindow(handle_);
+}
+
+void TApplication::Initialize() {
+    std::set_terminate(&ReportUnhandledError);
+    const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_COOL_CLASSES};
+    if (!InitCommonControlsEx(&controls)) throw EOSError("InitCommonControlsEx");
+    Handle();
+}
+
+HWND TApplication::Handle() {
+    if (handle_ != nullptr) return handle_;
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    if (!GetClassInfoExW(instance, ApplicationWindowClass, &windowClass)) {
+        windowClass = WNDCLASSEXW{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.hInstance = instance;
+        windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+        windowClass.lpszClassName = ApplicationWindowClass;
+        if (RegisterClassExW(&windowClass) == 0) throw EOSError("RegisterClassEx TApplication");
+    }
+    // Never visible and never on the taskbar: a tool window.
+    handle_ = CreateWindowExW(WS_EX_TOOLWINDOW, ApplicationWindowClass, Widen(Title()).c_str(),
+                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
+                              nullptr, nullptr, instance, nullptr);
+    if (handle_ == nullptr) throw EOSError("CreateWindowEx for the application window");
+    return handle_;
+}
+
+std::string TApplication::Title() const {
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring name(path, length);
+    name = name.substr(name.find_last_of(L"\\/") + 1);
+    return Narrow(name.substr(0, name.rfind(L'.')));
+}
+
+void TApplication::InitializeForm(TCustomForm& form) {
+    const bool becomesMain = mainForm_ == nullptr;
+    if (becomesMain) {
+        mainForm_ = &form;
+        if (MainFormOnTaskBar)
+            SetWindowLongW(Handle(), GWL_EXSTYLE, GetWindowLongW(Handle(), GWL_EXSTYLE) | WS_EX_NOACTIVATE);
+    }
+    try {
+        form.Create();
+    } catch (...) {
+        if (becomesMain) mainForm_ = nullptr;
+        delete &form;
+        throw;
+    }
+}
+
+bool TApplication::OwnsTaskbarButton(const TCustomForm& form) const {
+    return MainFormOnTaskBar && mainForm_ == &form;
+}
+
+HWND TApplication::OwnerWindowFor(const TCustomForm& form) {
+    if (OwnsTaskbarButton(form)) return nullptr;
+    if (MainFormOnTaskBar && mainForm_ != nullptr && mainForm_->HandleAllocated()) return mainForm_->Handle();
+    return Handle();
+}
+
+void TApplication::Run() {
+    if (mainForm_ != nullptr) mainForm_->Show();
+    MSG message;
+    while (!terminated_) {
+        const BOOL result = GetMessageW(&message, nullptr, 0, 0);
+        if (result == 0 || result == -1) break;
+        ProcessMessage(message);
+    }
+    terminated_ = true;
+}
+
+void TApplication::ProcessMessages() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            terminated_ = true;
+            break;
+        }
+        ProcessMessage(message);
+    }
+}
+
+void TApplication::ProcessMessage(MSG& message) {
+    const bool plainTab = message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
+                          GetKeyState(VK_MENU) >= 0;
+    if (plainTab) {
+        TWinControl* root = TWinControl::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
+        if (root != nullptr && root->InheritsFrom(TCustomForm::StaticClass())) {
+            static_cast<TCustomForm*>(root)->SelectNext(GetKeyState(VK_SHIFT) < 0);
+            return;
+        }
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+void TApplication::Terminate() {
+    if (terminated_) return;
+    terminated_ = true;
+    PostQuitMessage(0);
+}
+
+void TApplication::HandleException(std::exception_ptr error) noexcept {
+    try {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            if (OnException)
+                OnException(e);
+            else
+                ShowException(e);
+        }
+    } catch (...) {
+        // The handler itself failed, or the error is not a std::exception: still report, never unwind.
+        MessageBoxW(nullptr, Widen(ErrorText(std::current_exception())).c_str(), Widen(Title()).c_str(),
+                    MB_OK | MB_ICONERROR | MB_TASKMODAL);
+    }
+}
+
+void TApplication::ShowException(const std::exception& error) const {
+    const HWND owner = mainForm_ != nullptr && mainForm_->HandleAllocated() ? mainForm_->Handle() : nullptr;
+    MessageBoxW(owner, Widen(error.what()).c_str(), Widen(Title()).c_str(), MB_OK | MB_ICONERROR);
+}
+
+bool TApplication::FormActivated(TCustomForm& form) {
+    if (focusedForm_ == &form) return false;
+    focusedForm_ = &form;
+    return true;
+}
+
+void TApplication::FormDestroyed(TCustomForm& form) {
+    if (mainForm_ == &form) mainForm_ = nullptr;
+    if (focusedForm_ == &form) focusedForm_ = nullptr;
+}
+
+}  // namespace ui::win

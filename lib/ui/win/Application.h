@@ -1,0 +1,79 @@
+#pragma once
+// The application object: creates the forms, runs the message loop, and
+// reports errors that event handlers raise. It owns every form it creates.
+
+#include <windows.h>
+
+#include <exception>
+#include <functional>
+#include <string>
+
+#include "Component.h"
+#include "CustomForm.h"
+
+namespace ui::win {
+
+class TApplication : public core::TComponent {
+    UI_DECLARE_CLASS()
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Prepares the common controls, the hidden application window, and the
+    // report of an error that nothing handles (a message, then exit code 1).
+    void Initialize();
+
+    // Read when the first form becomes the main form: that form then owns
+    // the taskbar button and the application window never activates.
+    bool MainFormOnTaskBar = false;
+
+    // Constructs a form of class T, loads it from its description and
+    // delivers its OnCreate. The first form becomes the main form. On error
+    // the reference stays null, the half-built form is freed, and the error
+    // goes on to the caller.
+    template <class T>
+    void CreateForm(T*& reference) {
+        reference = nullptr;
+        T* form = new T(this);
+        InitializeForm(*form);
+        reference = form;
+    }
+
+    // Shows the main form and handles messages until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    // Handles the messages already queued, then returns.
+    void ProcessMessages();
+
+    TCustomForm* MainForm() const { return mainForm_; }
+    // The form that last received the focus, kept while another application is active.
+    TCustomForm* FocusedForm() const { return focusedForm_; }
+    HWND Handle();
+    std::string Title() const;
+
+    // Replaces the default report of an error raised while handling a message.
+    std::function<void(const std::exception&)> OnException;
+    void HandleException(std::exception_ptr error) noexcept;
+    void ShowException(const std::exception& error) const;
+
+    // For forms: ownership of windows, and activation bookkeeping.
+    bool OwnsTaskbarButton(const TCustomForm& form) const;
+    HWND OwnerWindowFor(const TCustomForm& form);
+    // True when the focus entered `form` from no form or another form.
+    bool FormActivated(TCustomForm& form);
+    void FormDestroyed(TCustomForm& form);
+
+private:
+    void InitializeForm(TCustomForm& form);
+    void ProcessMessage(MSG& message);
+
+    HWND handle_ = nullptr;
+    TCustomForm* mainForm_ = nullptr;
+    TCustomForm* focusedForm_ = nullptr;
+    bool terminated_ = false;
+};
+
+extern TApplication Application;
+
+}  // namespace ui::win

@@ -1,0 +1,123 @@
+#include "Control.h"
+
+#include "ReadContext.h"
+#include "WinControl.h"
+
+namespace ui::win {
+namespace {
+
+constexpr int MaxCoordinate = 32767;
+
+}  // namespace
+
+UI_DEFINE_ABSTRACT_CLASS(TControl, core::TComponent)
+
+TControl::TControl(core::TComponent* owner) : core::TComponent(owner) {
+    font_.OnChange = [this] { FontChanged(); };
+}
+
+TControl::~TControl() {
+    if (parent_ != nullptr) parent_->RemoveControl(*this);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    SetExplicitBounds({left, top, left + width, top + height});
+    if (align_ != TAlign::alNone && parent_ != nullptr) {
+        bounds_ = explicit_;
+        parent_->AlignControls();
+    } else {
+        PlaceAligned(explicit_);
+    }
+}
+
+void TControl::SetExplicitBounds(const RECT& bounds) {
+    explicit_ = bounds;
+    designExplicit_ = scale_.Unapply(bounds);
+}
+
+void TControl::PlaceAligned(const RECT& bounds) {
+    if (EqualRect(&bounds, &bounds_)) return;
+    bounds_ = bounds;
+    BoundsChanged();
+}
+
+void TControl::SetAlign(TAlign align) {
+    if (align == align_) return;
+    align_ = align;
+    if (align_ == TAlign::alNone)
+        PlaceAligned(explicit_);
+    else if (parent_ != nullptr)
+        parent_->AlignControls();
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_) return;
+    if (parent_ != nullptr) parent_->RemoveControl(*this);
+    parent_ = parent;
+    if (parent_ != nullptr) parent_->InsertControl(*this);
+}
+
+void TControl::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    visible_ = visible;
+    VisibleChanged();
+}
+
+const TFont& TControl::EffectiveFont() const {
+    return parentFont_ && parent_ != nullptr ? parent_->EffectiveFont() : font_;
+}
+
+void TControl::ScaleTo(const TScale& scale) {
+    scale_ = scale;
+    explicit_ = scale_.Apply(designExplicit_);
+    PlaceAligned(explicit_);  // an aligned control's parent places it again once all are scaled
+    font_.ScaleTo(scale_);
+}
+
+void TControl::ReadProperty(std::string_view name, const core::PropertyNode& property,
+                            const core::TReadContext& context) {
+    const auto coordinate = [&] { return context.Integer(property, -MaxCoordinate, MaxCoordinate); };
+    const auto extent = [&] { return context.Integer(property, 0, MaxCoordinate); };
+    if (name == "Left") {
+        SetBounds(coordinate(), Top(), Width(), Height());
+    } else if (name == "Top") {
+        SetBounds(Left(), coordinate(), Width(), Height());
+    } else if (name == "Width") {
+        SetBounds(Left(), Top(), extent(), Height());
+    } else if (name == "Height") {
+        SetBounds(Left(), Top(), Width(), extent());
+    } else if (name == "ExplicitLeft") {
+        RECT bounds = explicit_;
+        OffsetRect(&bounds, coordinate() - bounds.left, 0);
+        SetExplicitBounds(bounds);
+    } else if (name == "ExplicitTop") {
+        RECT bounds = explicit_;
+        OffsetRect(&bounds, 0, coordinate() - bounds.top);
+        SetExplicitBounds(bounds);
+    } else if (name == "ExplicitWidth") {
+        SetExplicitBounds({explicit_.left, explicit_.top, explicit_.left + extent(), explicit_.bottom});
+    } else if (name == "ExplicitHeight") {
+        SetExplicitBounds({explicit_.left, explicit_.top, explicit_.right, explicit_.top + extent()});
+    } else if (name == "Align") {
+        SetAlign(context.Choice<TAlign>(property, {{"alNone", TAlign::alNone},
+                                                   {"alTop", TAlign::alTop},
+                                                   {"alBottom", TAlign::alBottom},
+                                                   {"alLeft", TAlign::alLeft},
+                                                   {"alRight", TAlign::alRight},
+                                                   {"alClient", TAlign::alClient}}));
+    } else if (name == "Visible") {
+        SetVisible(context.Boolean(property));
+    } else if (name == "TabOrder") {
+        tabOrder_ = context.Integer(property, 0, MaxCoordinate);
+    } else if (name == "ParentFont") {
+        parentFont_ = context.Boolean(property);
+    } else if (name.substr(0, 5) == "Font.") {
+        if (parentFont_) font_.Assign(EffectiveFont());  // a stored font property starts from the inherited font
+        parentFont_ = false;
+        font_.ReadProperty(name.substr(5), property, context);
+    } else {
+        core::TComponent::ReadProperty(name, property, context);
+    }
+}
+
+}  // namespace ui::win

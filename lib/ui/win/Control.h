@@ -1,0 +1,83 @@
+#pragma once
+// A visible component placed in a parent: bounds, alignment, visibility,
+// tab order and font. Bounds are pixels; a description stores them at its
+// own DPI and the form scales them to the monitor's.
+
+#include <windows.h>
+
+#include "Align.h"
+#include "Component.h"
+#include "Font.h"
+#include "Scale.h"
+
+namespace ui::win {
+
+class TWinControl;
+
+class TControl : public core::TComponent {
+    UI_DECLARE_CLASS()
+public:
+    explicit TControl(core::TComponent* owner);
+    ~TControl() override;
+
+    int Left() const { return bounds_.left; }
+    int Top() const { return bounds_.top; }
+    int Width() const { return bounds_.right - bounds_.left; }
+    int Height() const { return bounds_.bottom - bounds_.top; }
+    RECT BoundsRect() const { return bounds_; }
+    void SetBounds(int left, int top, int width, int height);
+    // The bounds kept while an alignment places the control, restored when it is undone.
+    RECT ExplicitBounds() const { return explicit_; }
+
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+    TWinControl* Parent() const { return parent_; }
+    virtual void SetParent(TWinControl* parent);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
+
+    // The font the control draws with: its own, or its parent's while ParentFont is set.
+    const TFont& EffectiveFont() const;
+    TFont& Font() { return font_; }
+    bool ParentFont() const { return parentFont_; }
+
+    // Shows the control at another DPI: bounds and the control's own font
+    // follow from their stored values.
+    virtual void ScaleTo(const TScale& scale);
+    const TScale& Scale() const { return scale_; }
+
+    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+                      const core::TReadContext& context) override;
+
+protected:
+    void SetParentFont(bool parentFont) { parentFont_ = parentFont; }
+    // The window's visibility changed by other means than SetVisible.
+    void SetVisibleSilently(bool visible) { visible_ = visible; }
+    virtual void BoundsChanged() {}
+    virtual void VisibleChanged() {}
+    virtual void FontChanged() {}
+
+private:
+    friend class TWinControl;
+    void SetExplicitBounds(const RECT& bounds);
+    void PlaceAligned(const RECT& bounds);  // alignment's own placement: explicit bounds stay
+    void TrackWindowBounds(const RECT& bounds) { bounds_ = bounds; }  // the window moved itself
+
+    RECT bounds_{0, 0, 0, 0};
+    RECT explicit_{0, 0, 0, 0};
+    RECT designExplicit_{0, 0, 0, 0};  // explicit_ at the stored DPI
+    TScale scale_;
+    TAlign align_ = TAlign::alNone;
+    TWinControl* parent_ = nullptr;
+    bool visible_ = true;
+    int tabOrder_ = -1;
+    TFont font_;
+    bool parentFont_ = true;
+};
+
+}  // namespace ui::win

@@ -1,0 +1,65 @@
+#include "ControlStrings.h"
+
+#include <stdexcept>
+
+#include "OSError.h"
+#include "Utf16.h"
+#include "WinControl.h"
+
+namespace ui::win {
+
+UI_DEFINE_ABSTRACT_CLASS(TControlStrings, core::TStrings)
+
+const TControlStrings::Messages TControlStrings::ListBoxMessages{LB_ADDSTRING, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT,
+                                                                 LB_RESETCONTENT};
+const TControlStrings::Messages TControlStrings::ComboBoxMessages{CB_ADDSTRING, CB_GETCOUNT, CB_GETLBTEXTLEN,
+                                                                  CB_GETLBTEXT, CB_RESETCONTENT};
+
+// LB_ADDSTRING / CB_ADDSTRING: unsorted, so it appends without selecting or scrolling.
+int TControlStrings::Add(const std::string& line) {
+    if (!control_.HandleAllocated()) {
+        kept_.push_back(line);
+        return static_cast<int>(kept_.size()) - 1;
+    }
+    const LRESULT index = SendMessageW(control_.Handle(), messages_.add, 0, reinterpret_cast<LPARAM>(Widen(line).c_str()));
+    if (index < 0) throw EOSError("adding a line to " + control_.Name());  // LB_ERR, LB_ERRSPACE and CB_ alike
+    return static_cast<int>(index);
+}
+
+// LB_GETCOUNT / CB_GETCOUNT
+int TControlStrings::Count() const {
+    if (!control_.HandleAllocated()) return static_cast<int>(kept_.size());
+    return static_cast<int>(SendMessageW(control_.Handle(), messages_.count, 0, 0));
+}
+
+// LB_GETTEXTLEN, LB_GETTEXT / CB_GETLBTEXTLEN, CB_GETLBTEXT
+std::string TControlStrings::Get(int index) const {
+    if (index < 0 || index >= Count())
+        throw std::out_of_range("line " + std::to_string(index) + " of " + control_.Name() + " does not exist");
+    if (!control_.HandleAllocated()) return kept_[index];
+    const HWND window = control_.Handle();
+    std::wstring text(SendMessageW(window, messages_.textLength, index, 0) + 1, L'\0');
+    const LRESULT length = SendMessageW(window, messages_.text, index, reinterpret_cast<LPARAM>(text.data()));
+    text.resize(length > 0 ? length : 0);
+    return Narrow(text);
+}
+
+// LB_RESETCONTENT / CB_RESETCONTENT
+void TControlStrings::Clear() {
+    kept_.clear();
+    if (control_.HandleAllocated()) SendMessageW(control_.Handle(), messages_.reset, 0, 0);
+}
+
+void TControlStrings::WindowCreated() {
+    std::vector<std::string> lines;
+    lines.swap(kept_);
+    for (const std::string& line : lines) Add(line);
+}
+
+void TControlStrings::WindowDestroying() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < Count(); ++i) lines.push_back(Get(i));
+    kept_.swap(lines);
+}
+
+}  // namespace ui::win

@@ -1,0 +1,54 @@
+#pragma once
+// One band of a cool bar: the control it carries and how the rebar shows it.
+// Every change is applied to the rebar at once.
+
+#include <string>
+
+#include "CollectionItem.h"
+#include "Scale.h"
+
+namespace ui::win {
+
+class TWinControl;
+
+class TCoolBand : public core::TCollectionItem {
+    UI_DECLARE_CLASS()
+public:
+    using core::TCollectionItem::TCollectionItem;
+
+    TWinControl* Control() const { return control_; }
+    void SetControl(TWinControl* control);
+    int Width() const { return width_.Value(); }
+    void SetWidth(int width);
+    int MinHeight() const { return minHeight_.Value(); }
+    void SetMinHeight(int minHeight);
+    int ImageIndex() const { return imageIndex_; }
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool Break() const { return break_; }
+    bool FixedBackground() const { return fixedBackground_; }
+    // Bands always take the cool bar's colour and bitmap.
+    bool ParentColor() const { return true; }
+    bool ParentBitmap() const { return true; }
+    const std::string& Text() const { return text_; }
+
+    void ScaleTo(const TScale& scale);
+    // The control is being freed: forget it without touching the rebar.
+    void ForgetControl() { control_ = nullptr; }
+
+    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+                      const core::TReadContext& context) override;
+
+private:
+    TWinControl* control_ = nullptr;
+    TScale scale_;
+    TScaledLength width_{0};
+    TScaledLength minHeight_{25};
+    int imageIndex_ = -1;
+    bool visible_ = true;
+    bool break_ = true;
+    bool fixedBackground_ = true;
+    std::string text_;
+};
+
+}  // namespace ui::win

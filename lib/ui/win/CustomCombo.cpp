@@ -1,0 +1,98 @@
+#include "CustomCombo.h"
+
+#include "ReadContext.h"
+#include "Utf16.h"
+
+namespace ui::win {
+
+UI_DEFINE_ABSTRACT_CLASS(TCustomCombo, TWinControl)
+
+TCustomCombo::TCustomCombo(core::TComponent* owner) : TWinControl(owner) {
+    SetBounds(0, 0, 145, 21);
+    SetTabStop(true);
+}
+
+// WM_GETTEXTLENGTH, WM_GETTEXT
+std::string TCustomCombo::Text() const {
+    if (!HandleAllocated()) return text_;
+    const HWND window = const_cast<TCustomCombo*>(this)->Handle();
+    std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
+    text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
+    return Narrow(text);
+}
+
+// WM_SETTEXT
+void TCustomCombo::SetText(const std::string& text) {
+    text_ = text;
+    if (HandleAllocated()) SetWindowTextW(Handle(), Widen(text).c_str());
+}
+
+void TCustomCombo::SetStyle(TComboBoxStyle style) {
+    if (style == style_) return;
+    style_ = style;
+    RecreateWnd();  // a combo box's style is fixed at creation
+}
+
+bool TCustomCombo::Focused() {
+    if (!HandleAllocated()) return false;
+    const HWND focus = GetFocus();
+    // No focus at all must not match a part that has no window.
+    return focus != nullptr && (focus == Handle() || focus == FEditHandle || focus == FListHandle);
+}
+
+void TCustomCombo::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    params.className = L"COMBOBOX";
+    params.systemClass = true;
+    params.style |= WS_VSCROLL | CBS_AUTOHSCROLL;
+    switch (style_) {
+        case TComboBoxStyle::csDropDown: params.style |= CBS_DROPDOWN; break;
+        case TComboBoxStyle::csSimple: params.style |= CBS_SIMPLE; break;
+        case TComboBoxStyle::csDropDownList: params.style |= CBS_DROPDOWNLIST; break;
+    }
+    // A drop-down combo box's window height includes its dropped-down list.
+    if (style_ != TComboBoxStyle::csSimple) params.height = Height() * (1 + dropDownCount_);
+}
+
+void TCustomCombo::CreateWnd() {
+    TWinControl::CreateWnd();
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    if (GetComboBoxInfo(Handle(), &info)) {
+        if (style_ != TComboBoxStyle::csDropDownList) FEditHandle = info.hwndItem;
+        if (style_ == TComboBoxStyle::csSimple) FListHandle = info.hwndList;
+    }
+    SetWindowTextW(Handle(), Widen(text_).c_str());
+    items_.WindowCreated();
+}
+
+void TCustomCombo::DestroyWnd() {
+    text_ = Text();
+    items_.WindowDestroying();
+    TWinControl::DestroyWnd();
+}
+
+void TCustomCombo::HandleDestroyed() {
+    FEditHandle = nullptr;
+    FListHandle = nullptr;
+}
+
+void TCustomCombo::ReadProperty(std::string_view name, const core::PropertyNode& property,
+                                const core::TReadContext& context) {
+    if (name == "Text") {
+        SetText(context.String(property));
+    } else if (name == "Items") {
+        items_.Clear();
+        for (const std::string& line : context.StringList(property)) items_.Add(line);
+    } else if (name == "Style") {
+        SetStyle(context.Choice<TComboBoxStyle>(property, {{"csDropDown", TComboBoxStyle::csDropDown},
+                                                           {"csSimple", TComboBoxStyle::csSimple},
+                                                           {"csDropDownList", TComboBoxStyle::csDropDownList}}));
+    } else if (name == "DropDownCount") {
+        dropDownCount_ = context.Integer(property, 1, 100);
+    } else {
+        TWinControl::ReadProperty(name, property, context);
+    }
+}
+
+}  // namespace ui::win

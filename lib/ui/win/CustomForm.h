@@ -1,0 +1,76 @@
+#pragma once
+// A top-level window built from its class's stored description. It delivers
+// OnCreate once the whole tree is loaded, OnShow before each hidden-to-visible
+// transition is drawn, OnActivate when the focus enters it from no form or
+// another form of the application, and OnPaint for each paint.
+
+#include <string>
+
+#include "Color.h"
+#include "NotifyEvent.h"
+#include "WinControl.h"
+
+namespace ui::win {
+
+class TCustomForm : public TWinControl {
+    UI_DECLARE_CLASS()
+public:
+    explicit TCustomForm(core::TComponent* owner);
+    ~TCustomForm() override;
+
+    // Loads the description of the form's class, creates the (hidden) window
+    // scaled to its monitor, then delivers OnCreate.
+    void Create();
+    // Creates the window of a form that has no description.
+    void CreateNew();
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    TColor Color() const { return color_; }
+    int PixelsPerInch() const { return pixelsPerInch_; }
+    int TextHeight() const { return textHeight_; }
+    SIZE ClientSize() const override;
+    void SetClientSize(int width, int height);
+
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // The main form ends the application; any other form hides.
+    void Close();
+    // Moves the focus to the next (or previous) control in tab order.
+    void SelectNext(bool backward);
+
+    core::TNotifyEvent OnCreate;
+    core::TNotifyEvent OnShow;
+    core::TNotifyEvent OnActivate;
+    core::TNotifyEvent OnPaint;
+
+    void ScaleTo(const TScale& scale) override;
+    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+                      const core::TReadContext& context) override;
+
+protected:
+    void CreateParams(TCreateParams& params) override;
+    void CreateWnd() override;
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void BoundsChanged() override;
+    void VisibleChanged() override;
+
+private:
+    void Activated();
+    void FocusActiveControl();
+    void ResizeToClient();
+    void DpiChanged(int dpi, const RECT& suggested);
+    void Paint();
+
+    std::string caption_;
+    TScaledLength clientWidth_{0};
+    TScaledLength clientHeight_{0};
+    int dpi_ = DesignDpi;  // of the monitor the window is on
+    TColor color_ = clBtnFace;
+    int pixelsPerInch_ = 96;
+    int textHeight_ = 13;
+    bool scaled_ = true;
+    HWND activeControl_ = nullptr;  // the focus when the form was last deactivated
+};
+
+}  // namespace ui::win

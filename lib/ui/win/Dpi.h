@@ -1,0 +1,17 @@
+#pragma once
+// Per-monitor DPI queries that exist only on newer Windows releases. They are
+// looked up at run time so the executable still starts on Vista.
+
+#include <windows.h>
+
+namespace ui::win {
+
+constexpr int DesignDpi = 96;
+
+// The DPI of the monitor the window is on (the system DPI where the system cannot tell).
+UINT DpiForWindow(HWND window);
+
+// The window size that gives `client` a client area of that size at `dpi`.
+SIZE WindowSizeForClient(SIZE client, DWORD style, DWORD exStyle, UINT dpi);
+
+}  // namespace ui::win

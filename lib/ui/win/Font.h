@@ -1,0 +1,56 @@
+#pragma once
+// A control's font as stored: height in pixels at the description's DPI
+// (negative: character height without internal leading), name, style.
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "Color.h"
+#include "Persistent.h"
+#include "Scale.h"
+
+namespace ui::win {
+
+class TFont : public core::TPersistent {
+    UI_DECLARE_CLASS()
+public:
+    TFont() = default;
+    ~TFont() override;
+
+    int Height() const { return height_.Value(); }
+    void SetHeight(int height);
+    const std::string& Name() const { return name_; }
+    TColor Color() const { return color_; }
+    int Charset() const { return charset_; }
+    bool Bold() const { return bold_; }
+    bool Italic() const { return italic_; }
+
+    void ScaleTo(const TScale& scale);
+    void Assign(const TFont& source);
+
+    // Created on first use and owned by the font.
+    HFONT Handle() const;
+
+    std::function<void()> OnChange;
+
+    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+                      const core::TReadContext& context) override;
+
+private:
+    void Changed();
+
+    std::string name_ = "Tahoma";
+    TScaledLength height_{-11};
+    TScale scale_;
+    int charset_ = DEFAULT_CHARSET;
+    TColor color_ = clWindowText;
+    bool bold_ = false;
+    bool italic_ = false;
+    bool underline_ = false;
+    bool strikeOut_ = false;
+    mutable HFONT handle_ = nullptr;
+};
+
+}  // namespace ui::win

@@ -1,0 +1,7 @@
+#include "Form.h"
+
+namespace ui::win {
+
+UI_DEFINE_ABSTRACT_CLASS(TForm, TCustomForm)
+
+}  // namespace ui::win

@@ -1,0 +1,49 @@
+#include "ListBox.h"
+
+#include "ReadContext.h"
+
+namespace ui::win {
+
+UI_DEFINE_CLASS(TListBox, TWinControl)
+
+TListBox::TListBox(core::TComponent* owner) : TWinControl(owner) {
+    SetBounds(0, 0, 121, 97);
+    SetTabStop(true);
+}
+
+void TListBox::ScaleTo(const TScale& scale) {
+    TWinControl::ScaleTo(scale);
+    itemHeight_.Rescale(scale);
+}
+
+void TListBox::CreateParams(TCreateParams& params) {
+    TWinControl::CreateParams(params);
+    params.className = L"LISTBOX";
+    params.systemClass = true;
+    params.style |= WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
+    params.exStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TListBox::CreateWnd() {
+    TWinControl::CreateWnd();
+    items_.WindowCreated();
+}
+
+void TListBox::DestroyWnd() {
+    items_.WindowDestroying();
+    TWinControl::DestroyWnd();
+}
+
+void TListBox::ReadProperty(std::string_view name, const core::PropertyNode& property,
+                            const core::TReadContext& context) {
+    if (name == "Items") {
+        items_.Clear();
+        for (const std::string& line : context.StringList(property)) items_.Add(line);
+    } else if (name == "ItemHeight") {
+        itemHeight_.Set(context.Integer(property, 1, 255), Scale());
+    } else {
+        TWinControl::ReadProperty(name, property, context);
+    }
+}
+
+}  // namespace ui::win

@@ -1,0 +1,31 @@
+#pragma once
+// The system's list box, unsorted, with its lines in Items.
+
+#include "ControlStrings.h"
+#include "WinControl.h"
+
+namespace ui::win {
+
+class TListBox : public TWinControl {
+    UI_DECLARE_CLASS()
+public:
+    explicit TListBox(core::TComponent* owner);
+
+    core::TStrings& Items() { return items_; }
+    int ItemHeight() const { return itemHeight_.Value(); }
+
+    void ScaleTo(const TScale& scale) override;
+    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+                      const core::TReadContext& context) override;
+
+protected:
+    void CreateParams(TCreateParams& params) override;
+    void CreateWnd() override;
+    void DestroyWnd() override;
+
+private:
+    TControlStrings items_{*this, TControlStrings::ListBoxMessages};
+    TScaledLength itemHeight_{13};
+};
+
+}  // namespace ui::win

@@ -1,0 +1,39 @@
+#pragma once
+// Sizes are stored at the description's DPI and shown at the monitor's. A
+// scaled length keeps its stored value, so that every rescale starts from
+// it and a return to the stored DPI gives the stored sizes back exactly.
+
+#include <windows.h>
+
+#include "Dpi.h"
+
+namespace ui::win {
+
+struct TScale {
+    int dpi = DesignDpi;        // shown at
+    int designDpi = DesignDpi;  // stored at
+
+    int Apply(int value) const { return MulDiv(value, dpi, designDpi); }
+    int Unapply(int value) const { return MulDiv(value, designDpi, dpi); }
+    RECT Apply(const RECT& r) const { return {Apply(r.left), Apply(r.top), Apply(r.right), Apply(r.bottom)}; }
+    RECT Unapply(const RECT& r) const { return {Unapply(r.left), Unapply(r.top), Unapply(r.right), Unapply(r.bottom)}; }
+};
+
+class TScaledLength {
+public:
+    explicit TScaledLength(int design) : design_(design), value_(design) {}
+
+    int Value() const { return value_; }
+    // A value given at the current scale.
+    void Set(int value, const TScale& scale) {
+        value_ = value;
+        design_ = scale.Unapply(value);
+    }
+    void Rescale(const TScale& scale) { value_ = scale.Apply(design_); }
+
+private:
+    int design_;
+    int value_;
+};
+
+}  // namespace ui::win

@@ -1,0 +1,300 @@
+#include "WinControl.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ExceptionBoundary.h"
+#include "OSError.h"
+#include "ReadContext.h"
+#include "Utf16.h"
+
+namespace ui::win {
+namespace {
+
+constexpr wchar_t ControlProperty[] = L"ui.win.TWinControl";
+
+void RegisterOwnClass(const std::wstring& name, WNDPROC procedure) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    if (GetClassInfoExW(instance, name.c_str(), &windowClass)) return;
+    windowClass = WNDCLASSEXW{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
+    windowClass.lpszClassName = name.c_str();
+    if (RegisterClassExW(&windowClass) == 0) throw EOSError("RegisterClassEx " + Narrow(name));
+}
+
+bool IsWinControl(const TControl& control) { return control.InheritsFrom(TWinControl::StaticClass()); }
+
+// Windows keeps siblings' tab order in their z-order.
+std::vector<TControl*> InTabOrder(std::vector<TControl*> controls) {
+    std::stable_sort(controls.begin(), controls.end(), [](const TControl* a, const TControl* b) {
+        const auto key = [](const TControl* c) { return c->TabOrder() < 0 ? INT_MAX : c->TabOrder(); };
+        return key(a) < key(b);
+    });
+    return controls;
+}
+
+}  // namespace
+
+UI_DEFINE_ABSTRACT_CLASS(TWinControl, TControl)
+
+TWinControl::TWinControl(core::TComponent* owner) : TControl(owner) {}
+
+TWinControl::~TWinControl() {
+    MarkDestroying();
+    for (TControl* control : controls_) control->parent_ = nullptr;
+    controls_.clear();
+    if (handle_ != nullptr) DestroyWindow(handle_);
+}
+
+TWinControl* TWinControl::FromHandle(HWND window) {
+    return window != nullptr ? static_cast<TWinControl*>(GetPropW(window, ControlProperty)) : nullptr;
+}
+
+HWND TWinControl::Handle() {
+    HandleNeeded();
+    return handle_;
+}
+
+void TWinControl::HandleNeeded() {
+    if (handle_ != nullptr) return;
+    if (Parent() != nullptr) Parent()->HandleNeeded();  // creates this window among the parent's children
+    CreateHandle();
+}
+
+void TWinControl::CreateHandle() {
+    if (handle_ != nullptr) return;
+    CreateWnd();
+    ApplyFont();
+    creatingChildren_ = true;
+    try {
+        for (TControl* control : InTabOrder(controls_))
+            if (IsWinControl(*control)) static_cast<TWinControl*>(control)->CreateHandle();
+    } catch (...) {
+        creatingChildren_ = false;
+        throw;
+    }
+    creatingChildren_ = false;
+    AlignControls();
+    HandleCreated();
+    if (Parent() != nullptr && !Parent()->creatingChildren_) Parent()->ChildHandleCreated(*this);
+}
+
+void TWinControl::DestroyHandle() {
+    if (handle_ == nullptr) return;
+    for (TControl* control : controls_)
+        if (IsWinControl(*control)) static_cast<TWinControl*>(control)->DestroyHandle();
+    DestroyWnd();
+}
+
+void TWinControl::RecreateWnd() {
+    if (handle_ == nullptr) return;
+    const bool focused = Focused();
+    DestroyHandle();
+    CreateHandle();
+    if (focused) ::SetFocus(handle_);
+}
+
+void TWinControl::CreateParams(TCreateParams& params) {
+    params.className = Widen(ClassType().name);
+    params.style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    if (Visible()) params.style |= WS_VISIBLE;
+    if (tabStop_) params.style |= WS_TABSTOP;
+    params.x = Left();
+    params.y = Top();
+    params.width = Width();
+    params.height = Height();
+    if (Parent() == nullptr) throw std::logic_error("control " + Name() + " has no parent window");
+    params.parent = Parent()->Handle();
+}
+
+void TWinControl::CreateWnd() {
+    TCreateParams params;
+    CreateParams(params);
+    if (!params.systemClass) RegisterOwnClass(params.className, &StaticWndProc);
+    const HWND window =
+        CreateWindowExW(params.exStyle, params.className.c_str(), params.caption.c_str(), params.style, params.x,
+                        params.y, params.width, params.height, params.parent, nullptr, GetModuleHandleW(nullptr), this);
+    if (window == nullptr) throw EOSError("CreateWindowEx for " + Name());
+    if (params.systemClass) {
+        const auto systemProc = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&StaticWndProc)));
+        Attach(window, systemProc);
+        subclassed_ = true;
+    }
+    TrackWindowBounds();  // the system may have adjusted them (a combo box sets its own height)
+    if (Parent() == nullptr) return;
+    // A re-created window must take its old place among its siblings.
+    HWND after = HWND_TOP;
+    for (TControl* control : InTabOrder(Parent()->controls_)) {
+        if (control == this) break;
+        if (IsWinControl(*control) && static_cast<TWinControl*>(control)->handle_ != nullptr)
+            after = static_cast<TWinControl*>(control)->handle_;
+    }
+    SetWindowPos(window, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TWinControl::TrackWindowBounds() {
+    RECT bounds;
+    GetWindowRect(handle_, &bounds);
+    if ((GetWindowLongW(handle_, GWL_STYLE) & WS_CHILD) != 0)
+        MapWindowPoints(nullptr, GetParent(handle_), reinterpret_cast<POINT*>(&bounds), 2);
+    TControl::TrackWindowBounds(bounds);
+}
+
+void TWinControl::DestroyWnd() { DestroyWindow(handle_); }
+
+void TWinControl::Attach(HWND window, WNDPROC defaultProc) {
+    SetPropW(window, ControlProperty, this);
+    handle_ = window;
+    defaultProc_ = defaultProc;
+}
+
+void TWinControl::Detach() {
+    RemovePropW(handle_, ControlProperty);
+    if (subclassed_) SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(defaultProc_));
+    subclassed_ = false;
+    handle_ = nullptr;
+    HandleDestroyed();
+}
+
+bool TWinControl::Focused() { return HandleAllocated() && GetFocus() == handle_; }
+
+void TWinControl::SetFocus() { ::SetFocus(Handle()); }
+
+void TWinControl::InsertControl(TControl& control) {
+    controls_.push_back(&control);
+    if (handle_ != nullptr && IsWinControl(control)) {
+        auto& child = static_cast<TWinControl&>(control);
+        if (child.handle_ != nullptr)
+            ::SetParent(child.handle_, handle_);
+        else
+            child.CreateHandle();
+    }
+    AlignControls();
+}
+
+void TWinControl::RemoveControl(TControl& control) {
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), &control), controls_.end());
+    control.parent_ = nullptr;
+    ControlRemoved(control);
+}
+
+SIZE TWinControl::ClientSize() const {
+    RECT client{0, 0, Width(), Height()};
+    if (handle_ != nullptr) GetClientRect(handle_, &client);
+    return {client.right, client.bottom};
+}
+
+void TWinControl::AlignControls() {
+    const SIZE client = ClientSize();
+    RECT area{0, 0, client.cx, client.cy};
+    for (TControl* control : controls_) {
+        if (!control->Visible()) continue;
+        const int width = control->Width();
+        const int height = control->Height();
+        switch (control->Align()) {
+            case TAlign::alNone: break;
+            case TAlign::alTop:
+                control->PlaceAligned({area.left, area.top, area.right, area.top + height});
+                area.top += height;
+                break;
+            case TAlign::alBottom:
+                control->PlaceAligned({area.left, area.bottom - height, area.right, area.bottom});
+                area.bottom -= height;
+                break;
+            case TAlign::alLeft:
+                control->PlaceAligned({area.left, area.top, area.left + width, area.bottom});
+                area.left += width;
+                break;
+            case TAlign::alRight:
+                control->PlaceAligned({area.right - width, area.top, area.right, area.bottom});
+                area.right -= width;
+                break;
+            case TAlign::alClient: control->PlaceAligned(area); break;
+        }
+    }
+}
+
+void TWinControl::ScaleTo(const TScale& scale) {
+    TControl::ScaleTo(scale);
+    for (TControl* control : controls_) control->ScaleTo(scale);
+    AlignControls();
+}
+
+void TWinControl::BoundsChanged() {
+    if (handle_ != nullptr)
+        SetWindowPos(handle_, nullptr, Left(), Top(), Width(), Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+    AlignControls();
+}
+
+void TWinControl::VisibleChanged() {
+    if (handle_ != nullptr) ShowWindow(handle_, Visible() ? SW_SHOW : SW_HIDE);
+    if (Parent() != nullptr) Parent()->AlignControls();
+}
+
+void TWinControl::FontChanged() {
+    ApplyFont();
+    for (TControl* control : controls_)
+        if (control->ParentFont()) control->FontChanged();
+}
+
+void TWinControl::ApplyFont() {
+    if (handle_ != nullptr)
+        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(EffectiveFont().Handle()), TRUE);
+}
+
+void TWinControl::InsertChild(core::TComponent& child, const core::ObjectNode& node,
+                              const core::TReadContext& context) {
+    if (!child.InheritsFrom(TControl::StaticClass()))
+        context.Fail(node, std::string(child.ClassType().name) + " is not a control and cannot be placed in " + Name());
+    static_cast<TControl&>(child).SetParent(this);
+}
+
+void TWinControl::ReadProperty(std::string_view name, const core::PropertyNode& property,
+                               const core::TReadContext& context) {
+    if (name == "TabStop")
+        tabStop_ = context.Boolean(property);
+    else
+        TControl::ReadProperty(name, property, context);
+}
+
+LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_WINDOWPOSCHANGED) {
+        const LRESULT result = DefaultHandler(message, wParam, lParam);
+        const auto* position = reinterpret_cast<const WINDOWPOS*>(lParam);
+        if ((position->flags & (SWP_NOSIZE | SWP_NOMOVE)) != (SWP_NOSIZE | SWP_NOMOVE)) TrackWindowBounds();
+        if ((position->flags & SWP_NOSIZE) == 0) AlignControls();
+        return result;
+    }
+    return DefaultHandler(message, wParam, lParam);
+}
+
+LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcW(defaultProc_, handle_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK TWinControl::StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    TWinControl* control = FromHandle(window);
+    if (control == nullptr && message == WM_NCCREATE) {
+        control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        control->Attach(window, DefWindowProcW);
+    }
+    if (control == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        const LRESULT result = control->DefaultHandler(message, wParam, lParam);
+        control->Detach();
+        return result;
+    }
+    LRESULT result = 0;
+    CallGuarded([&] { result = control->WndProc(message, wParam, lParam); });
+    return result;
+}
+
+}  // namespace ui::win

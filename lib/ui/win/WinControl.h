@@ -1,0 +1,90 @@
+#pragma once
+// A control with a window of its own. It owns that window: it creates it
+// when first needed, re-creates it on demand and destroys it with itself.
+// Every message passes through WndProc; no C++ exception leaves it, since
+// the system's frames between DispatchMessage and us cannot be unwound.
+
+#include <windows.h>
+
+#include <vector>
+
+#include "Control.h"
+#include "CreateParams.h"
+
+namespace ui::win {
+
+class TWinControl : public TControl {
+    UI_DECLARE_CLASS()
+public:
+    explicit TWinControl(core::TComponent* owner);
+    ~TWinControl() override;
+
+    bool HandleAllocated() const { return handle_ != nullptr; }
+    // The control's window, created (with its parents') if it does not exist yet.
+    HWND Handle();
+    void HandleNeeded();
+    // Destroys and re-creates the window, keeping the control's state and
+    // giving the new window the focus if the old one had it.
+    void RecreateWnd();
+
+    // Whether this control holds the keyboard focus of the calling thread.
+    virtual bool Focused();
+    void SetFocus();
+
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+
+    const std::vector<TControl*>& Controls() const { return controls_; }
+    // Places the aligned children in the client area, in insertion order.
+    void AlignControls();
+    virtual SIZE ClientSize() const;
+
+    void ScaleTo(const TScale& scale) override;
+    void InsertChild(core::TComponent& child, const core::ObjectNode& node,
+                     const core::TReadContext& context) override;
+    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+                      const core::TReadContext& context) override;
+
+    static TWinControl* FromHandle(HWND window);
+
+protected:
+    virtual void CreateParams(TCreateParams& params);
+    virtual void CreateWnd();
+    // Called before the window goes: keep what the next window must show.
+    virtual void DestroyWnd();
+    // The window and its children's windows exist.
+    virtual void HandleCreated() {}
+    // The window is gone, whoever destroyed it.
+    virtual void HandleDestroyed() {}
+    virtual void ChildHandleCreated(TWinControl& child) { (void)child; }
+    virtual void ControlRemoved(TControl& control) { (void)control; }
+
+    virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The window class's own procedure: the system control's, or DefWindowProc.
+    LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void BoundsChanged() override;
+    void VisibleChanged() override;
+    void FontChanged() override;
+
+private:
+    friend class TControl;
+    void InsertControl(TControl& control);
+    void RemoveControl(TControl& control);
+    void CreateHandle();
+    void DestroyHandle();
+    void Attach(HWND window, WNDPROC defaultProc);
+    void Detach();
+    void ApplyFont();
+    void TrackWindowBounds();
+    static LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND handle_ = nullptr;
+    WNDPROC defaultProc_ = nullptr;
+    bool subclassed_ = false;
+    bool creatingChildren_ = false;
+    bool tabStop_ = false;
+    std::vector<TControl*> controls_;
+};
+
+}  // namespace ui::win

@@ -1,0 +1,23 @@
+#include "Unit2.h"
+
+UI_DEFINE_CLASS(TComboBox, ui::win::TComboBox)
+
+bool TComboBox::Focused() {
+    if (!HandleAllocated()) return false;  // asking must not create the window
+    const HWND focus = GetFocus();
+    if (focus == nullptr) return false;
+    if (focus == FEditHandle) return true;
+    if (focus == FListHandle) return true;
+    if (focus == Handle()) return true;
+    return false;
+}
+
+UI_DEFINE_CLASS(TFrame2, ui::win::TFrame)
+
+TFrame2::TFrame2(ui::core::TComponent* Owner) : ui::win::TFrame(Owner) {}
+
+void TFrame2::DeclareMembers(ui::core::TMemberTable& members) {
+    members.Field("CoolBar1", CoolBar1);
+    members.Field("ComboBox1", ComboBox1);
+    ui::win::TFrame::DeclareMembers(members);
+}

@@ -1,0 +1,37 @@
+#include "MainWindowFixture.h"
+
+#include "MessagePump.h"
+
+namespace test {
+
+void MainWindowFixture::SetUp() {
+    static const bool initialized = [] {
+        ui::win::Application.Initialize();
+        ui::win::Application.MainFormOnTaskBar = true;
+        return true;
+    }();
+    (void)initialized;
+    ui::win::Application.OnException = [this](const std::exception& error) { reportedErrors.push_back(error.what()); };
+}
+
+void MainWindowFixture::TearDown() {
+    delete form;
+    ui::win::Application.OnException = nullptr;
+    Settle(20);
+}
+
+void MainWindowFixture::Start() {
+    ui::win::Application.CreateForm(form);
+    form->Show();
+    PumpUntil([this] { return Log().size() >= 3; });
+    Settle();
+}
+
+std::vector<std::string> MainWindowFixture::Log() const {
+    std::vector<std::string> lines;
+    ui::core::TStrings& items = form->ListBox1->Items();
+    for (int i = 0; i < items.Count(); ++i) lines.push_back(items.Get(i));
+    return lines;
+}
+
+}  // namespace test

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "ProgramUnderTest.h"
+
+namespace e2e {
+namespace {
+
+// Alt+F4 typed on the keyboard: the input goes to the foreground window, so
+// the form must be it.
+void PressAltF4(HWND form) {
+    SetForegroundWindow(form);
+    if (GetForegroundWindow() != form) throw std::runtime_error("the form is not the foreground window");
+    INPUT keys[4]{};
+    const WORD sequence[][2] = {{VK_MENU, 0}, {VK_F4, 0}, {VK_F4, KEYEVENTF_KEYUP}, {VK_MENU, KEYEVENTF_KEYUP}};
+    for (size_t i = 0; i < std::size(keys); ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = sequence[i][0];
+        keys[i].ki.dwFlags = sequence[i][1];
+    }
+    if (SendInput(std::size(keys), keys, sizeof(INPUT)) != std::size(keys))
+        throw std::runtime_error("SendInput failed");
+}
+
+struct CloseRequest {
+    const char* name;
+    bool afterStartSettles;
+    void (*close)(const ProgramUnderTest& program, HWND form);
+};
+
+void PrintTo(const CloseRequest& request, std::ostream* out) { *out << request.name; }
+
+class ClosingTest : public testing::TestWithParam<CloseRequest> {};
+
+TEST_P(ClosingTest, EndsTheProcessWithCodeZero) {
+    ProgramUnderTest program;
+    const HWND form = program.WaitForMainWindow();
+    if (GetParam().afterStartSettles) program.WaitUntilIdle();
+
+    GetParam().close(program, form);
+
+    const auto exitCode = program.WaitForExit();
+    ASSERT_TRUE(exitCode.has_value()) << "still running 10 s after the close request";
+    EXPECT_EQ(*exitCode, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Requests, ClosingTest,
+    testing::Values(CloseRequest{"WmClose", true, [](const ProgramUnderTest& program, HWND) { program.Close(); }},
+                    CloseRequest{"AltF4", true, [](const ProgramUnderTest&, HWND form) { PressAltF4(form); }},
+                    CloseRequest{"WmCloseAsSoonAsShown", false,
+                                 [](const ProgramUnderTest& program, HWND) { program.Close(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e

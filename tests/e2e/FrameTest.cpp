@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include "ProgramUnderTest.h"
+#include "RemoteBuffer.h"
+#include "WindowQueries.h"
+
+namespace e2e {
+namespace {
+
+// The frame on the right of the form: a rebar with one band that carries an
+// editable combo box.
+class FrameTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(ScreenDpi(), 96) << "the sizes below are those of 96 DPI";
+        form = program.WaitForMainWindow();
+        program.WaitUntilIdle();
+        frame = ChildOfClass(form, L"TFrame2");
+        ASSERT_NE(frame, nullptr);
+        rebar = ChildOfClass(frame, L"ReBarWindow32");
+        ASSERT_NE(rebar, nullptr);
+    }
+
+    // The band's child window as the rebar reports it. The structure must be
+    // in the program's memory: the system copies no rebar message across
+    // processes.
+    HWND BandChild(UINT band) const {
+        REBARBANDINFOW info{};
+        info.cbSize = sizeof(info);
+        info.fMask = RBBIM_CHILD;
+        const RemoteBuffer buffer(program.ProcessId(), sizeof(info));
+        buffer.Write(info);
+        if (!Query(rebar, RB_GETBANDINFOW, band, buffer.Address())) return nullptr;
+        buffer.Read(info);
+        return info.hwndChild;
+    }
+
+    ProgramUnderTest program;
+    HWND form = nullptr;
+    HWND frame = nullptr;
+    HWND rebar = nullptr;
+};
+
+TEST_F(FrameTest, FrameAndRebarHaveTheirDesignedBounds) {
+    const RECT frameRect = RectInClientOf(frame, form);
+    EXPECT_EQ(frameRect.left, 135);
+    EXPECT_EQ(frameRect.top, 8);
+    EXPECT_EQ(frameRect.right - frameRect.left, 139);
+    EXPECT_EQ(frameRect.bottom - frameRect.top, 44);
+
+    const RECT rebarRect = RectInClientOf(rebar, frame);
+    EXPECT_EQ(rebarRect.right - rebarRect.left, 139);
+    EXPECT_EQ(rebarRect.bottom - rebarRect.top, 33);
+    EXPECT_EQ(Query(rebar, RB_GETBANDCOUNT), 1);
+}
+
+TEST_F(FrameTest, TheBandCarriesAnEmptyDropDownComboBoxShowingItsName) {
+    const HWND combo = BandChild(0);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_TRUE(HasClass(combo, L"COMBOBOX")) << "class " << testing::PrintToString(ClassNameOf(combo));
+    EXPECT_EQ(GetParent(combo), rebar);
+    EXPECT_EQ(GetWindowLongW(combo, GWL_STYLE) & 3, CBS_DROPDOWN) << "not an editable drop-down combo box";
+    EXPECT_EQ(TextOf(combo), L"ComboBox1");
+    EXPECT_EQ(Query(combo, CB_GETCOUNT), 0);
+}
+
+TEST_F(FrameTest, TheComboBoxHasTheFocusAfterStart) {
+    const HWND combo = ChildOfClass(rebar, L"COMBOBOX");
+    ASSERT_NE(combo, nullptr);
+    const HWND edit = ChildOfClass(combo, L"Edit");
+    ASSERT_NE(edit, nullptr) << "not an editable combo box";
+
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof(thread);
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread));
+    EXPECT_EQ(thread.hwndActive, form);
+    EXPECT_TRUE(thread.hwndFocus == edit || thread.hwndFocus == combo)
+        << "focus on " << thread.hwndFocus << " of class " << testing::PrintToString(ClassNameOf(thread.hwndFocus));
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ProgramUnderTest.h"
+#include "WindowQueries.h"
+
+namespace e2e {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<HWND> VisibleOnly(std::vector<HWND> windows) {
+    std::erase_if(windows, [](HWND window) { return !IsWindowVisible(window); });
+    return windows;
+}
+
+struct Arguments {
+    std::vector<std::wstring> list;
+    const char* name;
+};
+
+void PrintTo(const Arguments& arguments, std::ostream* out) { *out << arguments.name; }
+
+// Whatever the command line says, the program shows the same window with the
+// same log of its start.
+class MainWindowTest : public testing::TestWithParam<Arguments> {};
+
+TEST_P(MainWindowTest, ShowsForm1WithTheStartLog) {
+    ASSERT_EQ(ScreenDpi(), 96) << "the sizes below are those of 96 DPI";
+    ProgramUnderTest program(GetParam().list);
+    const HWND form = program.WaitForMainWindow();
+    program.WaitUntilIdle();
+
+    EXPECT_THAT(VisibleOnly(TopLevelWindowsOf(program.ProcessId())), ElementsAre(form));
+    EXPECT_TRUE(HasClass(form, L"TForm1")) << "class " << testing::PrintToString(ClassNameOf(form));
+    wchar_t caption[64]{};
+    GetWindowTextW(form, caption, static_cast<int>(std::size(caption)));
+    EXPECT_STREQ(caption, L"Form1");
+    RECT client{};
+    GetClientRect(form, &client);
+    EXPECT_EQ(client.right, 281);
+    EXPECT_EQ(client.bottom, 111);
+
+    const HWND list = ChildOfClass(form, L"LISTBOX");
+    ASSERT_NE(list, nullptr);
+    const RECT rect = RectInClientOf(list, form);
+    EXPECT_EQ(rect.left, 8);
+    EXPECT_EQ(rect.top, 8);
+    EXPECT_EQ(rect.right - rect.left, 121);
+    EXPECT_EQ(rect.bottom - rect.top, 97);
+    EXPECT_THAT(ListBoxLines(list), ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
+    EXPECT_EQ(Query(list, LB_GETCURSEL), LB_ERR) << "a line is selected";
+    EXPECT_EQ(Query(list, LB_GETTOPINDEX), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLines, MainWindowTest,
+                         testing::Values(Arguments{{}, "none"}, Arguments{{L"foo"}, "one_word"},
+                                         Arguments{{L"/?", L"--help", L"-x"}, "switches"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The form has the taskbar button itself; the application window, which
+// every program of the class library has, stays out of sight.
+TEST(MainWindowOwnership, FormIsUnownedAndTheApplicationWindowHidden) {
+    ProgramUnderTest program;
+    const HWND form = program.WaitForMainWindow();
+    program.WaitUntilIdle();
+
+    EXPECT_EQ(GetWindow(form, GW_OWNER), nullptr);
+    EXPECT_TRUE(GetWindowLongW(form, GWL_EXSTYLE) & WS_EX_APPWINDOW) << "no taskbar button of its own";
+
+    std::vector<HWND> applicationWindows = TopLevelWindowsOf(program.ProcessId());
+    std::erase_if(applicationWindows, [](HWND window) { return !HasClass(window, L"TApplication"); });
+    ASSERT_EQ(applicationWindows.size(), 1u);
+    const HWND application = applicationWindows.front();
+    EXPECT_FALSE(IsWindowVisible(application));
+    const LONG exStyle = GetWindowLongW(application, GWL_EXSTYLE);
+    EXPECT_TRUE(exStyle & WS_EX_NOACTIVATE) << "the application window could take the activation";
+    EXPECT_TRUE(exStyle & WS_EX_TOOLWINDOW) << "the application window could get a taskbar button";
+}
+
+}  // namespace
+}  // namespace e2e
