@@ -15,8 +15,15 @@ struct TScale {
 
     int Apply(int value) const { return MulDiv(value, dpi, designDpi); }
     int Unapply(int value) const { return MulDiv(value, designDpi, dpi); }
-    RECT Apply(const RECT& r) const { return {Apply(r.left), Apply(r.top), Apply(r.right), Apply(r.bottom)}; }
-    RECT Unapply(const RECT& r) const { return {Unapply(r.left), Unapply(r.top), Unapply(r.right), Unapply(r.bottom)}; }
+    // Position and extent each scale on their own, so that a width keeps its scaled length.
+    RECT Apply(const RECT& r) const {
+        const LONG left = Apply(r.left), top = Apply(r.top);
+        return {left, top, left + Apply(r.right - r.left), top + Apply(r.bottom - r.top)};
+    }
+    RECT Unapply(const RECT& r) const {
+        const LONG left = Unapply(r.left), top = Unapply(r.top);
+        return {left, top, left + Unapply(r.right - r.left), top + Unapply(r.bottom - r.top)};
+    }
 };
 
 class TScaledLength {
