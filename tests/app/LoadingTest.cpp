@@ -153,5 +153,10 @@ TEST_F(MainWindowFixture, FrameComesFirstInTabOrderAndTabMovesBetweenControls) {
     EXPECT_EQ(GetFocus(), list);
 }
 
+TEST_F(MainWindowFixture, TheWindowShowsTheProgramsIcon) {
+    Start();
+    EXPECT_NE(GetClassLongPtrW(form->Handle(), GCLP_HICON), 0) << "MAINICON, as the application's windows show it";
+}
+
 }  // namespace
 }  // namespace test
