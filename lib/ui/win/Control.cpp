@@ -22,12 +22,8 @@ TControl::~TControl() {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     SetExplicitBounds({left, top, left + width, top + height});
-    if (align_ != TAlign::alNone && parent_ != nullptr) {
-        bounds_ = explicit_;
-        parent_->AlignControls();
-    } else {
-        PlaceAligned(explicit_);
-    }
+    PlaceAligned(explicit_);
+    if (align_ != TAlign::alNone && parent_ != nullptr) parent_->AlignControls();
 }
 
 void TControl::SetExplicitBounds(const RECT& bounds) {
@@ -78,14 +74,16 @@ void TControl::ReadProperty(std::string_view name, const core::PropertyNode& pro
                             const core::TReadContext& context) {
     const auto coordinate = [&] { return context.Integer(property, -MaxCoordinate, MaxCoordinate); };
     const auto extent = [&] { return context.Integer(property, 0, MaxCoordinate); };
+    // Each stored bound changes one of the explicit ones: an alignment may have moved the others.
+    const RECT& e = explicit_;
     if (name == "Left") {
-        SetBounds(coordinate(), Top(), Width(), Height());
+        SetBounds(coordinate(), e.top, e.right - e.left, e.bottom - e.top);
     } else if (name == "Top") {
-        SetBounds(Left(), coordinate(), Width(), Height());
+        SetBounds(e.left, coordinate(), e.right - e.left, e.bottom - e.top);
     } else if (name == "Width") {
-        SetBounds(Left(), Top(), extent(), Height());
+        SetBounds(e.left, e.top, extent(), e.bottom - e.top);
     } else if (name == "Height") {
-        SetBounds(Left(), Top(), Width(), extent());
+        SetBounds(e.left, e.top, e.right - e.left, extent());
     } else if (name == "ExplicitLeft") {
         RECT bounds = explicit_;
         OffsetRect(&bounds, coordinate() - bounds.left, 0);

@@ -1,6 +1,7 @@
 #include "WinControl.h"
 
 #include <algorithm>
+#include <climits>
 #include <stdexcept>
 
 #include "ExceptionBoundary.h"
