@@ -4,31 +4,13 @@
 
 #include "ExceptionBoundary.h"
 #include "OSError.h"
+#include "UnhandledError.h"
 #include "Utf16.h"
 
 namespace ui::win {
 namespace {
 
 constexpr wchar_t ApplicationWindowClass[] = L"TApplication";
-
-std::string ErrorText(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "an error of unknown type";
-    }
-}
-
-// Nothing caught the error: report it the way a message-loop error is
-// reported, then end with a failure code rather than abort().
-[[noreturn]] void ReportUnhandledError() {
-    const std::exception_ptr error = std::current_exception();
-    const std::string text = error ? ErrorText(error) : "the program ended abnormally";
-    MessageBoxW(nullptr, Widen(text).c_str(), Widen(Application.Title()).c_str(), MB_OK | MB_ICONERROR | MB_TASKMODAL);
-    ExitProcess(1);
-}
 
 }  // namespace
 

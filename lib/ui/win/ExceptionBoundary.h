@@ -4,8 +4,12 @@
 // between DispatchMessage and a window procedure cannot be unwound.
 
 #include <exception>
+#include <string>
 
 namespace ui::win {
+
+// The error's own message, or a plain description when it has none.
+std::string ErrorText(std::exception_ptr error);
 
 // Reports the error through the application's handler; never throws.
 void HandleException(std::exception_ptr error) noexcept;
