@@ -596,6 +596,31 @@ end)"),
 end)"),
      {"TTESTFORM1", {5, 5}, "Form1.Panel1.Button1", ""},
      "TTestForm1 already has a component Button1"},
+    // The frame instance owns what it adds, yet binds it to the form's field.
+    {"ComponentStoredTwiceInTheFormAndAFrameInstance",
+     Form(R"(object Form1: TTestForm1
+  object Button2: TTestControl
+  end
+  inline Frame21: TTestFrame2
+    object Button2: TTestControl
+    end
+  end
+end)"),
+     {"TTESTFORM1", {5, 5}, "Form1.Frame21.Button2", ""},
+     "component Button2 stored twice"},
+    {"ComponentStoredTwiceInTwoFrameInstances",
+     Form(R"(object Form1: TTestForm1
+  inline Frame21: TTestFrame2
+    object Button2: TTestControl
+    end
+  end
+  inline Frame22: TTestFrame2
+    object Button2: TTestControl
+    end
+  end
+end)"),
+     {"TTESTFORM1", {7, 5}, "Form1.Frame22.Button2", ""},
+     "component Button2 stored twice"},
     {"DescriptionOfAnotherClass",
      Form(R"(object Form1: TTestFrame2
 end)"),

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace ui::core {
 namespace {
@@ -90,17 +89,20 @@ void AppendUtf8(std::string& out, char32_t codePoint) {
     }
 }
 
-std::string CodePointName(char32_t codePoint) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(codePoint));
-    return buffer;
+// Upper-case hexadecimal with at least `digits` digits. Not printf: its
+// floating-point support alone would add some 16 KB to the executable.
+std::string Hex(unsigned value, int digits) {
+    std::string text;
+    do {
+        text.insert(text.begin(), "0123456789ABCDEF"[value % 16]);
+        value /= 16;
+    } while (value != 0 || static_cast<int>(text.size()) < digits);
+    return text;
 }
 
-std::string ByteName(char byte) {
-    char buffer[8];
-    std::snprintf(buffer, sizeof buffer, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(byte)));
-    return buffer;
-}
+std::string CodePointName(char32_t codePoint) { return "U+" + Hex(static_cast<unsigned>(codePoint), 4); }
+
+std::string ByteName(char byte) { return "0x" + Hex(static_cast<unsigned char>(byte), 2); }
 
 // Keeps messages short when a token is huge; cuts only between characters.
 std::string Excerpt(std::string_view source) {

@@ -61,7 +61,7 @@ void TReader::LoadDescription(TComponent& root, const std::string& instancePath,
         context.Fail(tree, "describes " + tree.className + ", not " + root.ClassType().name);
     if (instancePath.empty()) root.SetName(tree.name);
 
-    session.open.push_back({&root.ClassType(), {&root}});
+    session.open.push_back({&root.ClassType(), {&root}, {}});
     ReadBlock(root, tree, context, root, session);
     session.open.pop_back();
     ResolveReferences(context);
@@ -111,7 +111,7 @@ void TReader::ReadChild(TComponent& parent, const ObjectNode& node, const TReadC
         ReadBlock(existing, node, context, owner, session);
         return;
     }
-    TComponent& child = CreateChild(node, context, owner);
+    TComponent& child = CreateChild(node, context, owner, session.open.back().boundFields);
     session.open.back().read.insert(&child);
     parent.InsertChild(child, node, context);
     if (node.kind == ObjectKind::Inline) {
@@ -126,7 +126,8 @@ void TReader::ReadChild(TComponent& parent, const ObjectNode& node, const TReadC
     }
 }
 
-TComponent& TReader::CreateChild(const ObjectNode& node, const TReadContext& context, TComponent& owner) const {
+TComponent& TReader::CreateChild(const ObjectNode& node, const TReadContext& context, TComponent& owner,
+                                 std::set<std::string>& boundFields) const {
     const TClassInfo* cls = context.Members().FindClass(node.className);
     if (cls == nullptr) cls = registry_.Find(node.className);
     if (cls == nullptr) context.Fail(node, "unknown class " + node.className);
@@ -139,6 +140,9 @@ TComponent& TReader::CreateChild(const ObjectNode& node, const TReadContext& con
     if (!cls->InheritsFrom(*field->declaredClass))
         context.Fail(node, "field " + node.name + " is declared " + field->declaredClass->name + ", not " +
                                node.className);
+    // What an inline instance adds is owned by the frame, so the owner's names
+    // miss a component of the same name elsewhere that took the root's field.
+    if (!boundFields.insert(node.name).second) context.Fail(node, "component " + node.name + " stored twice");
 
     TComponent* child = cls->create(&owner);
     child->SetName(node.name);

@@ -29,10 +29,12 @@ public:
     static std::string ResourceName(const TClassInfo& rootClass);  // TForm1 -> TFORM1
 
 private:
-    // One description being read: its root's class, and the components it has read so far.
+    // One description being read: its root's class, the components it has read
+    // so far, and the root's fields it has bound to components it created.
     struct OpenDescription {
         const TClassInfo* rootClass;
         std::set<const TComponent*> read;
+        std::set<std::string> boundFields;
     };
     struct Session {
         std::vector<TComponent*> loaded;
@@ -45,7 +47,8 @@ private:
                    TComponent& owner, Session& session) const;
     void ReadChild(TComponent& parent, const ObjectNode& node, const TReadContext& context, TComponent& owner,
                    Session& session) const;
-    TComponent& CreateChild(const ObjectNode& node, const TReadContext& context, TComponent& owner) const;
+    TComponent& CreateChild(const ObjectNode& node, const TReadContext& context, TComponent& owner,
+                            std::set<std::string>& boundFields) const;
     TComponent& FindInherited(const ObjectNode& node, const TReadContext& context, TComponent& owner) const;
     static void ResolveReferences(const TReadContext& context);
 
