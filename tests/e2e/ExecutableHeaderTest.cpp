@@ -29,6 +29,26 @@ TEST(ExecutableHeader, IsA32BitWindowsGuiProgram) {
     EXPECT_EQ(image.subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
 }
 
+// Address space layout randomisation and no-execute data are on only if the
+// header asks for them; the loader can move only an image that kept its
+// relocations, and a section both writable and executable defeats no-execute.
+TEST(ExecutableHeader, IsHardened) {
+    const PeImage image = ReadPeImage(ProgramUnderTest::Path());
+    EXPECT_TRUE(image.dllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE) << "no DYNAMIC_BASE";
+    EXPECT_TRUE(image.dllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT) << "no NX_COMPAT";
+    EXPECT_FALSE(image.characteristics & IMAGE_FILE_RELOCS_STRIPPED) << "relocations stripped";
+    EXPECT_GT(image.baseRelocationsSize, 0u) << "no base relocations to move the image by";
+    // Else the flags were misread, and the check below would pass for nothing.
+    ASSERT_TRUE(std::any_of(image.sections.begin(), image.sections.end(),
+                            [](const PeSection& section) { return section.characteristics & IMAGE_SCN_MEM_EXECUTE; }))
+        << "no executable section found";
+    for (const PeSection& section : image.sections) {
+        constexpr DWORD writableAndExecutable = IMAGE_SCN_MEM_WRITE | IMAGE_SCN_MEM_EXECUTE;
+        EXPECT_NE(section.characteristics & writableAndExecutable, writableAndExecutable)
+            << "section " << section.name << " is writable and executable";
+    }
+}
+
 // The program is one file: a runtime DLL beside it (libstdc++, libgcc,
 // libwinpthread) would be missing on the user's machine.
 TEST(ExecutableHeader, ImportsOnlySystemDlls) {

@@ -32,11 +32,8 @@ protected:
         REBARBANDINFOW info{};
         info.cbSize = sizeof(info);
         info.fMask = RBBIM_CHILD;
-        const RemoteBuffer buffer(program.ProcessId(), sizeof(info));
-        buffer.Write(info);
-        if (!Query(rebar, RB_GETBANDINFOW, band, buffer.Address())) return nullptr;
-        buffer.Read(info);
-        return info.hwndChild;
+        const auto answer = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETBANDINFOW, band, info);
+        return answer.result ? answer.value.hwndChild : nullptr;
     }
 
     ProgramUnderTest program;

@@ -61,16 +61,26 @@ PeImage ReadPeImage(const std::wstring& path) {
 
     PeImage image;
     image.machine = header.Machine;
+    image.characteristics = header.Characteristics;
     image.optionalHeaderMagic = file.At<WORD>(optionalHeader);
     if (image.optionalHeaderMagic != IMAGE_NT_OPTIONAL_HDR32_MAGIC) return image;
     const auto optional = file.At<IMAGE_OPTIONAL_HEADER32>(optionalHeader);
     image.subsystem = optional.Subsystem;
+    image.dllCharacteristics = optional.DllCharacteristics;
 
     std::vector<IMAGE_SECTION_HEADER> sections;
-    for (WORD i = 0; i < header.NumberOfSections; ++i)
-        sections.push_back(file.At<IMAGE_SECTION_HEADER>(optionalHeader + header.SizeOfOptionalHeader +
-                                                         i * sizeof(IMAGE_SECTION_HEADER)));
+    for (WORD i = 0; i < header.NumberOfSections; ++i) {
+        const auto section = file.At<IMAGE_SECTION_HEADER>(optionalHeader + header.SizeOfOptionalHeader +
+                                                           i * sizeof(IMAGE_SECTION_HEADER));
+        sections.push_back(section);
+        // A name of all eight bytes has no terminating zero.
+        const auto* name = reinterpret_cast<const char*>(section.Name);
+        image.sections.push_back({std::string(name, std::find(name, name + IMAGE_SIZEOF_SHORT_NAME, '\0')),
+                                  section.Characteristics});
+    }
 
+    if (optional.NumberOfRvaAndSizes > IMAGE_DIRECTORY_ENTRY_BASERELOC)
+        image.baseRelocationsSize = optional.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size;
     if (optional.NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_IMPORT) return image;
     const IMAGE_DATA_DIRECTORY imports = optional.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
     if (imports.VirtualAddress == 0) return image;

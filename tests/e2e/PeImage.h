@@ -9,10 +9,19 @@
 
 namespace e2e {
 
+struct PeSection {
+    std::string name;
+    DWORD characteristics = 0;
+};
+
 struct PeImage {
     WORD machine = 0;
+    WORD characteristics = 0;  // IMAGE_FILE_*
     WORD optionalHeaderMagic = 0;
     WORD subsystem = 0;
+    WORD dllCharacteristics = 0;  // IMAGE_DLLCHARACTERISTICS_*
+    DWORD baseRelocationsSize = 0;
+    std::vector<PeSection> sections;
     std::vector<std::string> importedDlls;
 };
 

@@ -35,25 +35,29 @@ std::string Narrow(const std::wstring& text) { return std::string(text.begin(), 
 
 }  // namespace
 
-std::wstring ProgramUnderTest::Path() {
-    // The build hands over the path on the build host. Built on a Unix host,
-    // that is a Unix path, which Wine maps under drive Z:.
-    const std::string built = COOLFOCUS_EXE;
-    std::wstring path(built.begin(), built.end());
+std::wstring ProgramUnderTest::WindowsPath(std::string_view builtPath) {
+    // Built on a Unix host, the path is a Unix one, which Wine maps under drive Z:.
+    std::wstring path(builtPath.begin(), builtPath.end());
     if (path.starts_with(L'/')) path.insert(0, L"Z:");
     std::replace(path.begin(), path.end(), L'/', L'\\');
     return path;
 }
 
-ProgramUnderTest::ProgramUnderTest(const std::vector<std::wstring>& arguments) {
-    const std::wstring path = Path();
-    std::wstring commandLine = Quoted(path);
+std::wstring ProgramUnderTest::Path() { return WindowsPath(COOLFOCUS_EXE); }
+
+ProgramUnderTest::ProgramUnderTest(const std::vector<std::wstring>& arguments)
+    : ProgramUnderTest(Path(), arguments, Start::Running) {}
+
+ProgramUnderTest::ProgramUnderTest(const std::wstring& executable, const std::vector<std::wstring>& arguments,
+                                   Start start) {
+    std::wstring commandLine = Quoted(executable);
     for (const std::wstring& argument : arguments) commandLine += L' ' + Quoted(argument);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    if (!CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process_))
-        throw std::runtime_error("cannot start " + Narrow(path) + ": error " + std::to_string(GetLastError()));
+    const DWORD flags = start == Start::Suspended ? CREATE_SUSPENDED : 0;
+    if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, flags, nullptr, nullptr,
+                        &startup, &process_))
+        throw std::runtime_error("cannot start " + Narrow(executable) + ": error " + std::to_string(GetLastError()));
 }
 
 ProgramUnderTest::~ProgramUnderTest() {
@@ -65,18 +69,26 @@ ProgramUnderTest::~ProgramUnderTest() {
     CloseHandle(process_.hProcess);
 }
 
-HWND ProgramUnderTest::WaitForMainWindow() {
+void ProgramUnderTest::Resume() const {
+    if (ResumeThread(process_.hThread) == static_cast<DWORD>(-1))
+        throw std::runtime_error("cannot resume the program: error " + std::to_string(GetLastError()));
+}
+
+HWND ProgramUnderTest::WaitForVisibleWindow(std::wstring_view className) const {
+    const std::string wanted = className.empty() ? "window" : "window of class " + Narrow(std::wstring(className));
     const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
         for (const HWND window : TopLevelWindowsOf(ProcessId()))
-            if (IsWindowVisible(window)) return mainWindow_ = window;
+            if (IsWindowVisible(window) && (className.empty() || HasClass(window, className))) return window;
         if (const auto exitCode = WaitForExit(std::chrono::milliseconds(0)))
             throw std::runtime_error("the program ended with code " + std::to_string(*exitCode) +
-                                     " before showing a window");
+                                     " before showing a " + wanted);
         std::this_thread::sleep_for(PollInterval);
     }
-    throw std::runtime_error("the program showed no window within 10 s");
+    throw std::runtime_error("the program showed no " + wanted + " within 10 s");
 }
+
+HWND ProgramUnderTest::WaitForMainWindow() { return mainWindow_ = WaitForVisibleWindow(); }
 
 void ProgramUnderTest::WaitUntilIdle() const {
     if (mainWindow_ == nullptr) throw std::logic_error("WaitUntilIdle before WaitForMainWindow");

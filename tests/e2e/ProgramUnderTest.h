@@ -8,25 +8,41 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace e2e {
 
 class ProgramUnderTest {
 public:
+    // A suspended process runs only after Resume(), so that a watcher can
+    // be in place before its first window.
+    enum class Start { Running, Suspended };
+
+    // A path the build handed over (a path on the build host), as a Windows path.
+    static std::wstring WindowsPath(std::string_view builtPath);
+
     // Where the build put the program, as a Windows path.
     static std::wstring Path();
 
     // Starts the program; throws std::runtime_error if it cannot.
     explicit ProgramUnderTest(const std::vector<std::wstring>& arguments = {});
+    // Starts another build of it, such as one with broken resources.
+    ProgramUnderTest(const std::wstring& executable, const std::vector<std::wstring>& arguments, Start start);
     ~ProgramUnderTest();
     ProgramUnderTest(const ProgramUnderTest&) = delete;
     ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
 
     DWORD ProcessId() const { return process_.dwProcessId; }
 
-    // The first visible top-level window of the process; throws if none
-    // appears within ten seconds or the process ends first.
+    void Resume() const;
+
+    // The first visible top-level window of the process, of the given class
+    // if one is given; throws if none appears within ten seconds or the
+    // process ends first.
+    HWND WaitForVisibleWindow(std::wstring_view className = {}) const;
+
+    // The first visible top-level window; the one the methods below address.
     HWND WaitForMainWindow();
 
     // Returns once the program has finished starting: it waits for input and

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 
+#include "WindowQueries.h"
+
 namespace e2e {
 
 class RemoteBuffer {
@@ -33,5 +35,22 @@ private:
     void* address_ = nullptr;
     size_t size_ = 0;
 };
+
+template <typename T>
+struct RemoteAnswer {
+    LRESULT result;
+    T value;
+};
+
+// Sends a message whose lParam points to a T: a copy of `value`, placed in
+// the window's process, which comes back as the window left it.
+template <typename T>
+RemoteAnswer<T> QueryThroughBuffer(DWORD processId, HWND window, UINT message, WPARAM wParam, T value) {
+    const RemoteBuffer buffer(processId, sizeof value);
+    buffer.Write(value);
+    const LRESULT result = Query(window, message, wParam, buffer.Address());
+    buffer.Read(value);
+    return {result, value};
+}
 
 }  // namespace e2e

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ProgramUnderTest.h"
+#include "VisibleWindowLog.h"
+#include "WindowQueries.h"
+
+namespace e2e {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+
+// The static control that holds a message box's text.
+constexpr int MessageTextId = 0xFFFF;
+
+struct BrokenVariant {
+    const char* name;
+    const char* builtPath;
+    std::wstring message;
+};
+
+void PrintTo(const BrokenVariant& variant, std::ostream* out) { *out << variant.name; }
+
+std::vector<int> VisibleButtonIds(HWND dialog) {
+    std::vector<int> ids;
+    for (HWND child = FindWindowExW(dialog, nullptr, L"Button", nullptr); child != nullptr;
+         child = FindWindowExW(dialog, child, L"Button", nullptr))
+        if (IsWindowVisible(child)) ids.push_back(GetDlgCtrlID(child));
+    return ids;
+}
+
+// A description that cannot be read ends the program before any form shows:
+// the error goes to a message box named after the executable, and once that
+// is dismissed the program exits with code 1.
+class BrokenDescriptionTest : public testing::TestWithParam<BrokenVariant> {};
+
+TEST_P(BrokenDescriptionTest, ReportsWhatAndWhereInAMessageBoxAndExitsWithCode1) {
+    const std::wstring executable = ProgramUnderTest::WindowsPath(GetParam().builtPath);
+    ProgramUnderTest program(executable, {}, ProgramUnderTest::Start::Suspended);
+    const VisibleWindowLog seen(program.ProcessId());
+    program.Resume();
+
+    const HWND box = program.WaitForVisibleWindow(L"#32770");
+    // The name keeps every dot but the extension's (CoolFocus.FormMissing).
+    EXPECT_EQ(TextOf(box), std::filesystem::path(executable).stem().wstring()) << "caption";
+    const HWND text = GetDlgItem(box, MessageTextId);
+    ASSERT_NE(text, nullptr) << "no message text in the dialog";
+    EXPECT_EQ(TextOf(text), GetParam().message);
+    EXPECT_THAT(VisibleButtonIds(box), ElementsAre(IDOK));
+
+    ASSERT_TRUE(PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0));
+    const auto exitCode = program.WaitForExit();
+    ASSERT_TRUE(exitCode.has_value()) << "still running 10 s after OK";
+    EXPECT_EQ(*exitCode, 1u);
+    EXPECT_THAT(seen.Seen(), Each(Field(&SeenWindow::className, L"#32770"))) << "a window besides the message box";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, BrokenDescriptionTest,
+    testing::Values(
+        BrokenVariant{"FormMissing", VARIANT_FormMissing,
+                      L"Error reading TFORM1: no stored description for class TForm1"},
+        BrokenVariant{"FormSyntaxError", VARIANT_FormSyntaxError,
+                      L"Error reading TFORM1 at line 3, column 16, component Form1, property ClientHeight: "
+                      L"expected \"=\" after property name ClientHeight, found number 111"},
+        BrokenVariant{"FormUnknownProperty", VARIANT_FormUnknownProperty,
+                      L"Error reading TFORM1 at line 3, column 12, component Form1, property Colour: "
+                      L"unknown property of TForm1"},
+        BrokenVariant{"FrameMissing", VARIANT_FrameMissing,
+                      L"Error reading TFRAME2, component Form1.Frame21: no stored description for class TFrame2"},
+        BrokenVariant{"FrameUnknownClass", VARIANT_FrameUnknownClass,
+                      L"Error reading TFRAME2 at line 4, column 3, component Form1.Frame21.CoolBar1: "
+                      L"unknown class TToolBar"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e

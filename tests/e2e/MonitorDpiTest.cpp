@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "ProgramUnderTest.h"
+#include "RemoteBuffer.h"
+#include "SystemDpiSetting.h"
+#include "WindowQueries.h"
+
+namespace e2e {
+namespace {
+
+constexpr int DesignDpi = 96;
+
+// The height of a line of the form's stored font (Tahoma, Font.Height -11)
+// scaled to `dpi`, measured here: the font handle itself stays in the program.
+LONG FormFontLineHeight(int dpi) {
+    const HFONT font = CreateFontW(MulDiv(-11, dpi, DesignDpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                   DEFAULT_PITCH, L"Tahoma");
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(font);
+    return metrics.tmHeight;
+}
+
+LONG Width(const RECT& rect) { return rect.right - rect.left; }
+LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
+
+// The program starts on a monitor of the given DPI and shows every stored
+// length (stored at 96) scaled to it, rounded either way.
+class MonitorDpiTest : public testing::TestWithParam<int> {};
+
+TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
+    const int dpi = GetParam();
+    const SystemDpiSetting setting(static_cast<DWORD>(dpi));
+    ProgramUnderTest program;
+    const HWND form = program.WaitForMainWindow();
+    program.WaitUntilIdle();
+    const HWND list = ChildOfClass(form, L"LISTBOX");
+    ASSERT_NE(list, nullptr);
+    const HWND frame = ChildOfClass(form, L"TFrame2");
+    ASSERT_NE(frame, nullptr);
+    const HWND rebar = ChildOfClass(frame, L"ReBarWindow32");
+    ASSERT_NE(rebar, nullptr);
+    const HWND combo = ChildOfClass(rebar, L"COMBOBOX");
+    ASSERT_NE(combo, nullptr);
+
+    RECT client{};
+    GetClientRect(form, &client);
+    const RECT listRect = RectInClientOf(list, form);
+    const RECT frameRect = RectInClientOf(frame, form);
+    const RECT rebarRect = RectInClientOf(rebar, frame);
+    REBARBANDINFOW bandQuery{};
+    bandQuery.cbSize = sizeof(bandQuery);
+    bandQuery.fMask = RBBIM_SIZE | RBBIM_CHILDSIZE;
+    const auto band = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETBANDINFOW, 0, bandQuery);
+    ASSERT_TRUE(band.result) << "RB_GETBANDINFO failed";
+
+    const struct {
+        const char* what;
+        LONG shown;
+        int stored;
+    } lengths[] = {
+        {"client width", client.right, 281},
+        {"client height", client.bottom, 111},
+        {"list box left", listRect.left, 8},
+        {"list box top", listRect.top, 8},
+        {"list box width", Width(listRect), 121},
+        {"list box height", Height(listRect), 97},
+        {"frame left", frameRect.left, 135},
+        {"frame top", frameRect.top, 8},
+        {"frame width", Width(frameRect), 139},
+        {"frame height", Height(frameRect), 44},
+        {"rebar width", Width(rebarRect), 139},
+        {"rebar height", Height(rebarRect), 33},
+        {"band width", static_cast<LONG>(band.value.cx), 133},
+        {"band minimum height", static_cast<LONG>(band.value.cyMinChild), 21},
+    };
+    for (const auto& length : lengths)
+        EXPECT_NEAR(length.shown, MulDiv(length.stored, dpi, DesignDpi), 1)
+            << length.what << " (stored " << length.stored << ")";
+
+    // The list box sizes its lines by its font, so they show whether the font was scaled.
+    EXPECT_NEAR(Query(list, LB_GETITEMHEIGHT), FormFontLineHeight(dpi), 1) << "list box line height";
+
+    // The rebar, not the stored width, sizes a band's child: it spans the band
+    // less the band's borders (12 pixels at any DPI under Wine, so even at 96
+    // the combo box is 127 wide, not the stored 124).
+    const RECT bandRect = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETRECT, 0, RECT{}).value;
+    const RECT borders = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETBANDBORDERS, 0, RECT{}).value;
+    EXPECT_NEAR(Width(RectInClientOf(combo, rebar)), Width(bandRect) - borders.left - borders.right, 1)
+        << "the combo box does not fill its band";
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpis, MonitorDpiTest, testing::Values(96, 120, 144, 192),
+                         [](const auto& info) { return std::to_string(info.param); });
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,31 @@
+#include "SystemDpiSetting.h"
+
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+namespace e2e {
+namespace {
+
+constexpr DWORD DesignDpi = 96;
+
+LSTATUS WriteLogPixels(DWORD dpi) {
+    return RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", REG_DWORD, &dpi,
+                           sizeof dpi);
+}
+
+}  // namespace
+
+SystemDpiSetting::SystemDpiSetting(DWORD dpi) {
+    if (const LSTATUS status = WriteLogPixels(dpi); status != ERROR_SUCCESS)
+        throw std::runtime_error("cannot set LogPixels to " + std::to_string(dpi) + ": error " +
+                                 std::to_string(status));
+}
+
+SystemDpiSetting::~SystemDpiSetting() {
+    // A destructor cannot throw; every later program would start at the wrong DPI, so say so.
+    if (const LSTATUS status = WriteLogPixels(DesignDpi); status != ERROR_SUCCESS)
+        std::fprintf(stderr, "cannot set LogPixels back to %lu: error %ld\n", DesignDpi, status);
+}
+
+}  // namespace e2e
