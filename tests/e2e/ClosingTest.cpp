@@ -25,6 +25,15 @@ void PressAltF4(HWND form) {
         throw std::runtime_error("SendInput failed");
 }
 
+// The close request arrives between paints: every child repainted, then
+// WM_CLOSE queued behind more paint requests.
+void CloseWhilePainting(const ProgramUnderTest& program, HWND form) {
+    for (int i = 0; i < 20; ++i)
+        RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
+    program.Close();
+    for (int i = 0; i < 20; ++i) RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 struct CloseRequest {
     const char* name;
     bool afterStartSettles;
@@ -52,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CloseRequest{"WmClose", true, [](const ProgramUnderTest& program, HWND) { program.Close(); }},
                     CloseRequest{"AltF4", true, [](const ProgramUnderTest&, HWND form) { PressAltF4(form); }},
                     CloseRequest{"WmCloseAsSoonAsShown", false,
-                                 [](const ProgramUnderTest& program, HWND) { program.Close(); }}),
+                                 [](const ProgramUnderTest& program, HWND) { program.Close(); }},
+                    CloseRequest{"WmCloseWhilePainting", true, CloseWhilePainting}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
