@@ -5,21 +5,18 @@
 namespace ui::core {
 
 const TMemberTable::FieldEntry* TMemberTable::FindField(std::string_view name) const {
-    for (const FieldEntry& field : fields_)
-        if (field.name == name) return &field;
-    return nullptr;
+    const auto found = fieldIndex_.find(name);
+    return found != fieldIndex_.end() ? &fields_[found->second] : nullptr;
 }
 
 const TMemberTable::HandlerEntry* TMemberTable::FindHandler(std::string_view name) const {
-    for (const HandlerEntry& handler : handlers_)
-        if (handler.name == name) return &handler;
-    return nullptr;
+    const auto found = handlerIndex_.find(name);
+    return found != handlerIndex_.end() ? &handlers_[found->second] : nullptr;
 }
 
 const TClassInfo* TMemberTable::FindClass(std::string_view className) const {
-    for (const FieldEntry& field : fields_)
-        if (className == field.declaredClass->name) return field.declaredClass;
-    return nullptr;
+    const auto found = classIndex_.find(className);
+    return found != classIndex_.end() ? found->second : nullptr;
 }
 
 }  // namespace ui::core

@@ -4,6 +4,7 @@
 // handlers, and resolves class names through the fields' declared classes.
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,11 +28,14 @@ public:
 
     template <class T>
     void Field(const char* name, T*& field) {
+        fieldIndex_.emplace(name, fields_.size());
+        classIndex_.emplace(T::StaticClass().name, &T::StaticClass());
         fields_.push_back({name, &T::StaticClass(), [&field](TComponent* c) { field = static_cast<T*>(c); }});
     }
 
     template <class Root>
     void Handler(const char* name, Root& root, void (Root::*method)(TObject*)) {
+        handlerIndex_.emplace(name, handlers_.size());
         handlers_.push_back({name, [&root, method](TObject* sender) { (root.*method)(sender); }});
     }
 
@@ -41,8 +45,12 @@ public:
     const TClassInfo* FindClass(std::string_view className) const;
 
 private:
+    // Indexed by name, first declaration kept, so that reading stays linear in a large root.
     std::vector<FieldEntry> fields_;
+    std::map<std::string, std::size_t, std::less<>> fieldIndex_;
+    std::map<std::string, const TClassInfo*, std::less<>> classIndex_;
     std::vector<HandlerEntry> handlers_;
+    std::map<std::string, std::size_t, std::less<>> handlerIndex_;
 };
 
 }  // namespace ui::core

@@ -12,8 +12,6 @@
 namespace ui::win {
 namespace {
 
-constexpr wchar_t ControlProperty[] = L"ui.win.TWinControl";
-
 void RegisterOwnClass(const std::wstring& name, WNDPROC procedure) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
@@ -54,8 +52,11 @@ TWinControl::~TWinControl() {
     if (handle_ != nullptr) DestroyWindow(handle_);
 }
 
+// The control of each window is in the window's user data: read in-process,
+// where a window property would cost a round trip to the window server on
+// every message. The system's controls keep their own state elsewhere.
 TWinControl* TWinControl::FromHandle(HWND window) {
-    return window != nullptr ? static_cast<TWinControl*>(GetPropW(window, ControlProperty)) : nullptr;
+    return window != nullptr ? reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
 }
 
 HWND TWinControl::Handle() {
@@ -130,8 +131,9 @@ void TWinControl::CreateWnd() {
         subclassed_ = true;
     }
     TrackWindowBounds();  // the system may have adjusted them (a combo box sets its own height)
-    if (Parent() == nullptr) return;
-    // A re-created window must take its old place among its siblings.
+    // Children created with their parent come in tab order, each at the bottom
+    // of the z-order; one created later must be put in its place.
+    if (Parent() == nullptr || Parent()->creatingChildren_) return;
     HWND after = HWND_TOP;
     for (TControl* control : InTabOrder(Parent()->controls_)) {
         if (control == this) break;
@@ -152,13 +154,13 @@ void TWinControl::TrackWindowBounds() {
 void TWinControl::DestroyWnd() { DestroyWindow(handle_); }
 
 void TWinControl::Attach(HWND window, WNDPROC defaultProc) {
-    SetPropW(window, ControlProperty, this);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     handle_ = window;
     defaultProc_ = defaultProc;
 }
 
 void TWinControl::Detach() {
-    RemovePropW(handle_, ControlProperty);
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     if (subclassed_) SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(defaultProc_));
     subclassed_ = false;
     handle_ = nullptr;
@@ -178,7 +180,7 @@ void TWinControl::InsertControl(TControl& control) {
         else
             child.CreateHandle();
     }
-    AlignControls();
+    if (control.Align() != TAlign::alNone) AlignControls();
 }
 
 void TWinControl::RemoveControl(TControl& control) {
