@@ -1,7 +1,5 @@
 #include "MemberTable.h"
 
-#include <cstring>
-
 namespace ui::core {
 
 const TMemberTable::FieldEntry* TMemberTable::FindField(std::string_view name) const {
