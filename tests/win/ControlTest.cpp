@@ -60,16 +60,19 @@ class Recreation : public HostForm, public ::testing::WithParamInterface<KeptCas
 TEST_P(Recreation, KeepsTheLinesAddedBeforeAndAfterTheWindowExisted) {
     TWinControl& control = GetParam().make(*this);
     ui::core::TStrings& items = GetParam().items(control);
+    const std::string longLine = "\xC3\xA9" + std::string(300, 'x');  // past any short conversion buffer
     items.Add("before");
     Show();
     items.Add("after");
+    items.Add(longLine);
     const HWND old = control.Handle();
     control.RecreateWnd();
     EXPECT_NE(control.Handle(), old);
-    ASSERT_EQ(items.Count(), 2);
+    ASSERT_EQ(items.Count(), 3);
     EXPECT_EQ(items.Get(0), "before");
     EXPECT_EQ(items.Get(1), "after");
-    EXPECT_THROW(items.Get(2), std::out_of_range);
+    EXPECT_EQ(items.Get(2), longLine);
+    EXPECT_THROW(items.Get(3), std::out_of_range);
 }
 
 INSTANTIATE_TEST_SUITE_P(

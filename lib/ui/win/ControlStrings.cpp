@@ -16,12 +16,14 @@ const TControlStrings::Messages TControlStrings::ComboBoxMessages{CB_ADDSTRING, 
                                                                   CB_GETLBTEXT, CB_RESETCONTENT};
 
 // LB_ADDSTRING / CB_ADDSTRING: unsorted, so it appends without selecting or scrolling.
+// Item messages go straight to the system's procedure: no control class handles them.
 int TControlStrings::Add(const std::string& line) {
     if (!control_.HandleAllocated()) {
         kept_.push_back(line);
         return static_cast<int>(kept_.size()) - 1;
     }
-    const LRESULT index = SendMessageW(control_.Handle(), messages_.add, 0, reinterpret_cast<LPARAM>(Widen(line).c_str()));
+    const TWideText text(line);
+    const LRESULT index = control_.DefaultHandler(messages_.add, 0, reinterpret_cast<LPARAM>(text.c_str()));
     if (index < 0) throw EOSError("adding a line to " + control_.Name());  // LB_ERR, LB_ERRSPACE and CB_ alike
     return static_cast<int>(index);
 }
@@ -29,7 +31,7 @@ int TControlStrings::Add(const std::string& line) {
 // LB_GETCOUNT / CB_GETCOUNT
 int TControlStrings::Count() const {
     if (!control_.HandleAllocated()) return static_cast<int>(kept_.size());
-    return static_cast<int>(SendMessageW(control_.Handle(), messages_.count, 0, 0));
+    return static_cast<int>(control_.DefaultHandler(messages_.count, 0, 0));
 }
 
 // LB_GETTEXTLEN, LB_GETTEXT / CB_GETLBTEXTLEN, CB_GETLBTEXT
@@ -37,9 +39,8 @@ std::string TControlStrings::Get(int index) const {
     if (index < 0 || index >= Count())
         throw std::out_of_range("line " + std::to_string(index) + " of " + control_.Name() + " does not exist");
     if (!control_.HandleAllocated()) return kept_[index];
-    const HWND window = control_.Handle();
-    std::wstring text(SendMessageW(window, messages_.textLength, index, 0) + 1, L'\0');
-    const LRESULT length = SendMessageW(window, messages_.text, index, reinterpret_cast<LPARAM>(text.data()));
+    std::wstring text(control_.DefaultHandler(messages_.textLength, index, 0) + 1, L'\0');
+    const LRESULT length = control_.DefaultHandler(messages_.text, index, reinterpret_cast<LPARAM>(text.data()));
     text.resize(length > 0 ? length : 0);
     return Narrow(text);
 }
@@ -47,7 +48,7 @@ std::string TControlStrings::Get(int index) const {
 // LB_RESETCONTENT / CB_RESETCONTENT
 void TControlStrings::Clear() {
     kept_.clear();
-    if (control_.HandleAllocated()) SendMessageW(control_.Handle(), messages_.reset, 0, 0);
+    if (control_.HandleAllocated()) control_.DefaultHandler(messages_.reset, 0, 0);
 }
 
 void TControlStrings::WindowCreated() {

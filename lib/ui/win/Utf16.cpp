@@ -22,4 +22,11 @@ std::string Narrow(std::wstring_view utf16) {
     return result;
 }
 
+TWideText::TWideText(std::string_view utf8) {
+    const int size = static_cast<int>(utf8.size());
+    const int length = size == 0 ? 0 : MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, short_, 127);
+    if (length == 0 && size != 0) long_ = Widen(utf8);  // too long for short_
+    short_[length] = L'\0';
+}
+
 }  // namespace ui::win

@@ -54,9 +54,13 @@ TWinControl::~TWinControl() {
 
 // The control of each window is in the window's user data: read in-process,
 // where a window property would cost a round trip to the window server on
-// every message. The system's controls keep their own state elsewhere.
+// every message. The system's controls keep their own state elsewhere; a
+// window that is not ours may use its user data for anything.
 TWinControl* TWinControl::FromHandle(HWND window) {
-    return window != nullptr ? reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA)) : nullptr;
+    if (window == nullptr ||
+        GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&StaticWndProc))
+        return nullptr;
+    return reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 HWND TWinControl::Handle() {

@@ -47,6 +47,10 @@ public:
 
     static TWinControl* FromHandle(HWND window);
 
+    // The window class's own procedure (the system control's, or DefWindowProc),
+    // past this control's handling: also for messages no control class handles.
+    LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+
 protected:
     virtual void CreateParams(TCreateParams& params);
     virtual void CreateWnd();
@@ -60,8 +64,6 @@ protected:
     virtual void ControlRemoved(TControl& control) { (void)control; }
 
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
-    // The window class's own procedure: the system control's, or DefWindowProc.
-    LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
 
     void BoundsChanged() override;
     void VisibleChanged() override;

@@ -1,0 +1,14 @@
+#pragma once
+// The right-hand frame: a child window holding a rebar whose one band
+// carries an editable drop-down combo box.
+
+#include <windows.h>
+
+#include "DesignScale.h"
+
+namespace baseline {
+
+// Creates the frame and its controls inside `parent`; returns the frame window.
+HWND CreateCoolBarFrame(HWND parent, HFONT font, const DesignScale& scale);
+
+}  // namespace baseline

@@ -1,0 +1,73 @@
+#include "ResultTable.h"
+
+#include <cstdio>
+
+namespace bench {
+namespace {
+
+constexpr double KiB = 1024;
+constexpr double MiB = 1024 * 1024;
+
+std::string Format(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof(text), format, value);
+    return text;
+}
+
+std::string Show(double value, Unit unit) {
+    switch (unit) {
+        case Unit::Milliseconds: return Format("%.1f ms", value * 1e3);
+        case Unit::Microseconds: return Format("%.1f us", value * 1e6);
+        case Unit::KiB: return Format("%.1f KiB", value / KiB);
+        case Unit::MiB: return Format("%.2f MiB", value / MiB);
+    }
+    return {};
+}
+
+std::string ShowBytes(double bytes) { return bytes >= MiB ? Show(bytes, Unit::MiB) : Show(bytes, Unit::KiB); }
+
+void PrintCells(const std::string& figure, const std::string& ours, const std::string& baseline,
+                const std::string& ratio, const std::string& target, const std::string& result) {
+    std::printf("| %-30s | %12s | %12s | %6s | %-24s | %-6s |\n", figure.c_str(), ours.c_str(), baseline.c_str(),
+                ratio.c_str(), target.c_str(), result.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+bool Target::Met(double ours, double baseline) const {
+    switch (kind_) {
+        case Kind::None: return true;
+        case Kind::Ratio: return ours <= baseline * limit_;
+        case Kind::Excess: return ours <= baseline + limit_;
+        case Kind::Ceiling: return ours <= limit_;
+    }
+    return false;
+}
+
+std::string Target::Describe() const {
+    switch (kind_) {
+        case Kind::None: return "";
+        case Kind::Ratio: return Format("<= %.2fx baseline", limit_);
+        case Kind::Excess: return "<= baseline + " + ShowBytes(limit_);
+        case Kind::Ceiling: return "ours <= " + ShowBytes(limit_);
+    }
+    return {};
+}
+
+void ResultTable::PrintHeader() {
+    PrintCells("Figure (median)", "Ours", "Baseline", "Ratio", "Target", "Result");
+    std::printf("|%s|%s:|%s:|%s:|%s|%s|\n", std::string(32, '-').c_str(), std::string(13, '-').c_str(),
+                std::string(13, '-').c_str(), std::string(7, '-').c_str(), std::string(26, '-').c_str(),
+                std::string(8, '-').c_str());
+}
+
+void ResultTable::PrintRow(const std::string& figure, const Comparison& samples, Unit unit, Target target) {
+    const double ours = samples.OursMedian();
+    const double baseline = samples.BaselineMedian();
+    const std::string result = !target.Applies() ? "" : target.Met(ours, baseline) ? "PASS" : "MISS";
+    PrintCells(figure, Show(ours, unit), Show(baseline, unit), Format("%.2f", ours / baseline), target.Describe(),
+               result);
+}
+
+}  // namespace bench

@@ -1,0 +1,31 @@
+#pragma once
+// Wall-clock time from the performance counter, in seconds.
+
+#include <windows.h>
+
+namespace bench {
+
+class Stopwatch {
+public:
+    Stopwatch() { QueryPerformanceCounter(&start_); }
+
+    double Seconds() const {
+        LARGE_INTEGER now;
+        QueryPerformanceCounter(&now);
+        return static_cast<double>(now.QuadPart - start_.QuadPart) / static_cast<double>(Frequency());
+    }
+
+private:
+    static LONGLONG Frequency() {
+        static const LONGLONG frequency = [] {
+            LARGE_INTEGER f;
+            QueryPerformanceFrequency(&f);
+            return f.QuadPart;
+        }();
+        return frequency;
+    }
+
+    LARGE_INTEGER start_;
+};
+
+}  // namespace bench
