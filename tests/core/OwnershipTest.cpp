@@ -118,5 +118,20 @@ TEST_F(OwnershipTest, FindComponentLooksAmongDirectlyOwnedOnly) {
     for (const auto& c : cases) EXPECT_EQ(root.FindComponent(c.name), c.expected) << c.name;
 }
 
+TEST_F(OwnershipTest, FindComponentFollowsRenamesAndFindsTheFirstOfAName) {
+    TTracked root(nullptr, "Root", freed);
+    TTracked* first = Make(&root, "Twin");
+    TTracked* second = Make(&root, "Twin");
+    EXPECT_EQ(root.FindComponent("Twin"), first);
+
+    first->SetName("Renamed");
+    EXPECT_EQ(root.FindComponent("Renamed"), first);
+    EXPECT_EQ(root.FindComponent("Twin"), second);
+
+    delete second;
+    EXPECT_EQ(root.FindComponent("Twin"), nullptr);
+    EXPECT_EQ(root.FindComponent("Renamed"), first);
+}
+
 }  // namespace
 }  // namespace ui::core::test

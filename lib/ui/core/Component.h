@@ -2,6 +2,7 @@
 // A named object with an owner. The owner frees what it owns, last first;
 // a component freed on its own leaves its owner's list.
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@ public:
     ~TComponent() override;
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     TComponent* Owner() const { return owner_; }
     const std::vector<TComponent*>& Components() const { return components_; }
     TComponent* FindComponent(std::string_view name) const;
@@ -46,10 +47,13 @@ protected:
 
 private:
     void Remove(TComponent* component);
+    void Unindex(TComponent* component);
 
     TComponent* owner_;
     std::string name_;
     std::vector<TComponent*> components_;
+    // Owned components by name, so that finding one stays quick in a large form.
+    std::multimap<std::string, TComponent*, std::less<>> byName_;
     bool loading_ = false;
     bool destroying_ = false;
 };
