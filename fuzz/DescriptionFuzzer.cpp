@@ -7,7 +7,8 @@
 // A NUL byte, which no description may contain, splits the input for the
 // load: the first part is the form's description, the next ones the frames'
 // (see ResourceNames); the last part takes the rest, NULs and all. An empty part
-// stores no description at all.
+// stores no description at all. The form and the frame that may contain itself
+// are each loaded as a root.
 
 #include <algorithm>
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,13 +82,26 @@ void CheckLocation(const EReadError& error, const std::map<std::string, std::str
     if (!PointsIntoText(at.pos, text->second)) Finding(std::string("an error outside its text: ") + error.what());
 }
 
+// Loads a root of rootClass; returns the error text, empty when it loaded.
+std::string LoadError(const TClassInfo& rootClass, const std::map<std::string, std::string>& resources) {
+    static const TClassRegistry registry = MakeTestRegistry();
+    const MapDescriptionSource source(resources);
+    const std::unique_ptr<TComponent> root(rootClass.create(nullptr));  // freed whatever the load built
+    try {
+        TReader(registry, source, kLimits).Load(*root);
+    } catch (const EReadError& error) {
+        CheckLocation(error, resources);
+        return error.what();
+    }
+    return {};
+}
+
 }  // namespace
 }  // namespace ui::core::test
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ui::core;
     using namespace ui::core::test;
-    static const TClassRegistry registry = MakeTestRegistry();
 
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::string& formResource = ResourceNames().front();
@@ -100,17 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const std::map<std::string, std::string> resources = SplitIntoResources(input);
-    const MapDescriptionSource source(resources);
-    std::string loadError;
-    {
-        TTestForm1 root(nullptr);  // freed on the way out, whatever the load built
-        try {
-            TReader(registry, source, kLimits).Load(root);
-        } catch (const EReadError& error) {
-            CheckLocation(error, resources);
-            loadError = error.what();
-        }
-    }
+    const std::string loadError = LoadError(TTestForm1::StaticClass(), resources);
+    LoadError(TTestLoopFrame::StaticClass(), resources);
 
     // With the form's description alone, loading must fail exactly as parsing does.
     const bool wholeInputIsTheForm = !input.empty() && input.find('\0') == std::string_view::npos;

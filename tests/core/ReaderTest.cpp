@@ -122,11 +122,13 @@ protected:
         return Load<TTestForm1>({{"TTESTFORM1", kForm}, {"TTESTFRAME2", kFrame}});
     }
 
-    // The error loading a TTestForm1 raises. The partly built form is freed on
-    // the way out, so the sanitizers report anything left unowned or freed twice.
-    EReadError LoadError(const Resources& resources) const {
+    // The error loading a root of rootClass raises. The partly built root is freed
+    // on the way out, so the sanitizers report anything left unowned or freed twice.
+    EReadError LoadError(const Resources& resources, const TClassInfo& rootClass = TTestForm1::StaticClass()) const {
         try {
-            Load<TTestForm1>(resources);
+            const MapDescriptionSource source(resources);
+            const std::unique_ptr<TComponent> root(rootClass.create(nullptr));
+            TReader(registry_, source).Load(*root);
         } catch (const EReadError& error) {
             return error;
         }
@@ -314,6 +316,40 @@ TEST_F(ReaderTest, ResolvesClassNamesThroughTheRootsFieldsBeforeTheRegistry) {
     EXPECT_EQ(&form->Frame22->Combo1->ClassType(), &frame_unit::TCombo::StaticClass());
 }
 
+// The instance owns what it adds, and the form's field of that name holds it:
+// a reference by that name finds the same component.
+TEST_F(ReaderTest, ReferenceFindsAComponentAFrameInstanceAdds) {
+    const auto form = Load<TTestForm1>({{"TTESTFORM1", R"(object Form1: TTestForm1
+  object Panel1: TTestPanel
+  end
+  object Button1: TTestControl
+  end
+  object ListBox1: TTestControl
+  end
+  object Bar1: TTestBar
+    Bands = <
+      item
+        Control = Button2
+      end>
+  end
+  object Combo1: TCombo
+  end
+  object Timer1: TTestTimer
+  end
+  inline Frame21: TTestFrame2
+    object Button2: TTestControl
+    end
+  end
+  inline Frame22: TTestFrame2
+  end
+end)"},
+                                        {"TTESTFRAME2", kFrame}});
+
+    ASSERT_NE(form->Button2, nullptr);
+    EXPECT_EQ(form->Button2->Owner(), form->Frame21);
+    EXPECT_EQ(form->Bar1->Bands.Band(0).Control, form->Button2);
+}
+
 TEST_F(ReaderTest, ErrorTextSaysWhatAndWhere) {
     const EReadError error = LoadError({{"TTESTFORM1", "object Form1: TTestForm1\n  Left = \"ten\"\nend\n"}});
     EXPECT_STREQ(error.what(),
@@ -326,12 +362,51 @@ struct BadDescription {
     Resources resources;
     ReadErrorLocation expected;
     const char* message;  // a part of the message
+    const TClassInfo& (*rootClass)() = &TTestForm1::StaticClass;
 };
 
 // The form's description with the good frame beside it.
 Resources Form(const char* form) { return {{"TTESTFORM1", form}, {"TTESTFRAME2", kFrame}}; }
 
 std::ostream& operator<<(std::ostream& out, const BadDescription& bad) { return out << bad.name; }
+
+// A dotted name of 200 KB, as only a broken or hostile description has.
+std::string HugeDottedName() {
+    std::string name = "Huge";
+    while (name.size() < 200 * 1024) name += ".Part";
+    return name;
+}
+
+// Blocks nested `levels` deep, each named with the longest name allowed, around `inner`.
+std::string DeeplyNamedBlocks(int levels, const std::string& inner) {
+    const std::string name(255, 'n');
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += "object " + name + ": TTestPanel\n";
+    text += inner;
+    for (int i = 0; i < levels; ++i) text += "end\n";
+    return text;
+}
+
+// However long the names in a description, the error quotes them cut short,
+// so that its text fits a message box; the location keeps them whole.
+TEST_F(ReaderTest, ErrorTextStaysShortWhateverTheNames) {
+    const std::string huge = HugeDottedName();
+    const std::string bar = "  object Bar1: TTestBar\n    Bands = <\n      item\n        Control = ";
+    const std::vector<std::pair<std::string, std::string>> forms{
+        {"property name", "object Form1: TTestForm1\n  " + huge + " = 1\nend"},
+        {"property name before a missing \"=\"", "object Form1: TTestForm1\n  " + huge + " 1\nend"},
+        {"handler name", "object Form1: TTestForm1\n  OnCreate = " + huge + "\nend"},
+        {"value name", "object Form1: TTestForm1\n  Color = " + huge + "\nend"},
+        {"reference", "object Form1: TTestForm1\n" + bar + huge + "\n      end>\n  end\nend"},
+        {"component path", "object Form1: TTestForm1\n" + DeeplyNamedBlocks(60, "Left 1\n") + "end"},
+    };
+    for (const auto& [what, form] : forms) {
+        const EReadError error = LoadError(Form(form.c_str()));
+        EXPECT_LE(std::string(error.what()).size(), 500u) << what << ": " << std::string(error.what()).substr(0, 600);
+    }
+    const EReadError error = LoadError(Form(forms.front().second.c_str()));
+    EXPECT_EQ(error.Location().property, huge);
+}
 
 const BadDescription kBadDescriptions[] = {
     {"UnknownClass",
@@ -621,6 +696,30 @@ end)"),
 end)"),
      {"TTESTFORM1", {7, 5}, "Form1.Frame22.Button2", ""},
      "component Button2 stored twice"},
+    // The root's code would find the field empty only when it runs.
+    {"FieldLeftUnbound",
+     {{"TTESTFRAME2", R"(object Frame2: TTestFrame2
+  object CoolBar1: TTestBar
+    object Combo1: TCombo
+    end
+  end
+end)"}},
+     {"TTESTFRAME2", {0, 0}, "Frame2", ""},
+     "TTestFrame2 declares field Button1, but the description stores no component Button1",
+     &TTestFrame2::StaticClass},
+    {"FieldLeftUnboundInAFramesOwnDescription",
+     {{"TTESTFORM1", R"(object Form1: TTestForm1
+  inline Frame21: TTestFrame2
+  end
+end)"},
+      {"TTESTFRAME2", R"(object Frame2: TTestFrame2
+  object CoolBar1: TTestBar
+  end
+  object Button1: TTestControl
+  end
+end)"}},
+     {"TTESTFRAME2", {0, 0}, "Form1.Frame21", ""},
+     "TTestFrame2 declares field Combo1, but the description stores no component Combo1"},
     {"DescriptionOfAnotherClass",
      Form(R"(object Form1: TTestFrame2
 end)"),
@@ -651,16 +750,13 @@ end)"}},
      "expected an integer, found a string"},
     // Read on, it would nest instances of itself until the stack runs out.
     {"FrameThatContainsItself",
-     {{"TTESTFORM1", R"(object Form1: TTestForm1
-  inline Loop1: TTestLoopFrame
-  end
-end)"},
-      {"TTESTLOOPFRAME", R"(object Loop: TTestLoopFrame
+     {{"TTESTLOOPFRAME", R"(object Loop: TTestLoopFrame
   inline Inner: TTestLoopFrame
   end
 end)"}},
-     {"TTESTLOOPFRAME", {2, 3}, "Form1.Loop1.Inner", ""},
-     "TTestLoopFrame"},
+     {"TTESTLOOPFRAME", {2, 3}, "Loop.Inner", ""},
+     "TTestLoopFrame",
+     &TTestLoopFrame::StaticClass},
     {"ErrorInsideACollectionItem",
      Form(R"(object Form1: TTestForm1
   object Bar1: TTestBar
@@ -691,7 +787,7 @@ class BadDescriptionTest : public ReaderTest, public ::testing::WithParamInterfa
 
 TEST_P(BadDescriptionTest, FailsSayingWhatAndWhere) {
     const BadDescription& bad = GetParam();
-    const EReadError error = LoadError(bad.resources);
+    const EReadError error = LoadError(bad.resources, bad.rootClass());
     const ReadErrorLocation& at = error.Location();
     EXPECT_EQ(at.resource, bad.expected.resource) << error.what();
     EXPECT_EQ(at.pos.line, bad.expected.pos.line) << error.what();

@@ -149,7 +149,6 @@ void TTestForm1::DeclareMembers(TMemberTable& members) {
     members.Field("Timer1", Timer1);
     members.Field("Frame21", Frame21);
     members.Field("Frame22", Frame22);
-    members.Field("Loop1", Loop1);
     members.Handler("FormCreate", *this, &TTestForm1::FormCreate);
     members.Handler("ButtonClick", *this, &TTestForm1::ButtonClick);
     TTestPanel::DeclareMembers(members);

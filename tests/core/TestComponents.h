@@ -155,7 +155,7 @@ public:
 };
 
 // A frame that declares a field of its own class, so that its description
-// can try to nest an instance of itself.
+// can try to nest an instance of itself. Loaded as a root of its own.
 class TTestLoopFrame : public TTestPanel {
     UI_DECLARE_CLASS()
 public:
@@ -183,7 +183,6 @@ public:
     TTestTimer* Timer1 = nullptr;
     TTestFrame2* Frame21 = nullptr;
     TTestFrame2* Frame22 = nullptr;
-    TTestLoopFrame* Loop1 = nullptr;
     std::vector<std::string> Log;
 };
 

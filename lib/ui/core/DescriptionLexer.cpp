@@ -9,7 +9,6 @@ namespace {
 constexpr std::array<std::string_view, 5> kKeywords = {"object", "inherited", "inline", "end", "item"};
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::int64_t kMaxInt32 = 2147483647;
-constexpr std::size_t kExcerptBytes = 40;
 constexpr const char* kUnsupportedEncoding = "unsupported text encoding (expected UTF-8)";
 
 bool IsKeyword(std::string_view name) {
@@ -30,6 +29,14 @@ int HexDigitValue(char c) {
 }
 
 bool IsControl(char32_t codePoint) { return codePoint < 0x20 || codePoint == 0x7F; }
+
+// CR, LF and CRLF each end a line, wherever they are: the length of the line
+// end at offset, 0 when there is none.
+std::size_t LineEndLength(std::string_view text, std::size_t offset) {
+    if (text[offset] == '\n') return 1;
+    if (text[offset] != '\r') return 0;
+    return offset + 1 < text.size() && text[offset + 1] == '\n' ? 2 : 1;
+}
 
 struct Utf8Char {
     char32_t codePoint = 0;
@@ -104,14 +111,6 @@ std::string CodePointName(char32_t codePoint) { return "U+" + Hex(static_cast<un
 
 std::string ByteName(char byte) { return "0x" + Hex(static_cast<unsigned char>(byte), 2); }
 
-// Keeps messages short when a token is huge; cuts only between characters.
-std::string Excerpt(std::string_view source) {
-    if (source.size() <= kExcerptBytes) return std::string(source);
-    std::size_t cut = kExcerptBytes;
-    while (cut > 0 && (static_cast<unsigned char>(source[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(source.substr(0, cut)) + "...";
-}
-
 }  // namespace
 
 std::string DescribeToken(const DescriptionToken& token) {
@@ -130,11 +129,7 @@ DescriptionLexer::DescriptionLexer(std::string_view text, const DescriptionLimit
     CheckEncoding();
 }
 
-void DescriptionLexer::Fail(SourcePos pos, const std::string& message) const {
-    ReadErrorLocation location = context_;
-    location.pos = pos;
-    throw EReadError(std::move(location), message);
-}
+void DescriptionLexer::Fail(SourcePos pos, const std::string& message) const { context_.At(pos).Fail(message); }
 
 SourcePos DescriptionLexer::PosAt(std::size_t offset) const {
     return {line_, static_cast<int>(offset - lineStart_ + 1)};
@@ -161,9 +156,11 @@ void DescriptionLexer::CheckEncoding() {
     while (offset < end) {
         const char byte = text_[offset];
         if (byte == '\0') Fail(posAt(offset), kUnsupportedEncoding);
-        if (byte == '\n') {
+        if (const std::size_t lineEnd = LineEndLength(text_, offset)) {
+            offset += lineEnd;
             ++line;
-            lineStart = offset + 1;
+            lineStart = offset;
+            continue;
         }
         const std::size_t length = DecodeUtf8(text_, offset).length;
         if (length == 0) Fail(posAt(offset), "invalid UTF-8: sequence starting with byte " + ByteName(byte));
@@ -205,14 +202,14 @@ DescriptionToken DescriptionLexer::Next() {
 void DescriptionLexer::SkipWhitespaceAndComments() {
     while (offset_ < text_.size()) {
         const char c = text_[offset_];
-        if (c == '\n') {
-            ++offset_;
+        if (const std::size_t lineEnd = LineEndLength(text_, offset_)) {
+            offset_ += lineEnd;
             ++line_;
             lineStart_ = offset_;
-        } else if (c == ' ' || c == '\t' || c == '\r') {
+        } else if (c == ' ' || c == '\t') {
             ++offset_;
         } else if (c == '#') {
-            while (offset_ < text_.size() && text_[offset_] != '\n') ++offset_;
+            while (offset_ < text_.size() && !AtLineEnd()) ++offset_;
         } else {
             return;
         }
@@ -342,13 +339,12 @@ void DescriptionLexer::LexCodePointEscape(std::string& value, std::size_t escape
     const std::string written(text_.substr(escapeStart, offset_ - escapeStart));
     if (codePoint > 0x10FFFF) Fail(escapePos, written + " is beyond U+10FFFF");
     if (codePoint >= 0xD800 && codePoint <= 0xDFFF) Fail(escapePos, written + " is a surrogate, not a character");
+    // Text ends at a NUL on its way to the system, so it would cut the string there.
+    if (codePoint == 0) Fail(escapePos, written + " is the NUL character, which a string cannot hold");
     AppendUtf8(value, codePoint);
 }
 
-bool DescriptionLexer::AtLineEnd() const {
-    return text_[offset_] == '\n' ||
-           (text_[offset_] == '\r' && (offset_ + 1 == text_.size() || text_[offset_ + 1] == '\n'));
-}
+bool DescriptionLexer::AtLineEnd() const { return LineEndLength(text_, offset_) != 0; }
 
 // Names a character for a message: "@", "é" (U+00E9) or control character U+0007.
 std::string DescriptionLexer::DescribeCharAt(std::size_t offset) const {

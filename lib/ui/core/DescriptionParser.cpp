@@ -91,21 +91,20 @@ private:
         node.name = TakeName("component name after \"" + opener.text + "\"");
 
         const std::size_t outerPathSize = context_.componentPath.size();
-        if (!context_.componentPath.empty()) context_.componentPath += '.';
-        context_.componentPath += node.name;
+        context_.EnterComponent(node.name);
 
-        Expect(TokenKind::Colon, "\":\" after component name " + node.name);
-        node.className = TakeName("class name after \"" + node.name + ":\"");
+        Expect(TokenKind::Colon, "\":\" after component name " + Excerpt(node.name));
+        node.className = TakeName("class name after \"" + Excerpt(node.name) + ":\"");
         while (Peek().kind == TokenKind::Identifier) node.properties.push_back(ParseProperty(depth));
         while (StartsObjectBlock(Peek())) node.children.push_back(ParseObject(depth + 1));
 
         const DescriptionToken& closer = Peek();
         if (closer.kind == TokenKind::Identifier)
-            lexer_.Fail(closer.pos, "property " + closer.text + " after child component " +
-                                        node.children.back().name +
+            lexer_.Fail(closer.pos, "property " + Excerpt(closer.text) + " after child component " +
+                                        Excerpt(node.children.back().name) +
                                         "; properties must come before child components");
-        if (closer.kind == TokenKind::EndOfInput) FailExpected("\"end\" to close " + node.name, closer);
-        ExpectKeyword("end", "property, child component or \"end\" to close " + node.name);
+        if (closer.kind == TokenKind::EndOfInput) FailExpected("\"end\" to close " + Excerpt(node.name), closer);
+        ExpectKeyword("end", "property, child component or \"end\" to close " + Excerpt(node.name));
 
         context_.componentPath.resize(outerPathSize);
         return node;
@@ -117,10 +116,9 @@ private:
         property.name = Take().text;
 
         const std::size_t outerPropertySize = context_.property.size();
-        if (!context_.property.empty()) context_.property += '.';
-        context_.property += property.name;
+        context_.EnterProperty(property.name);
 
-        Expect(TokenKind::Equals, "\"=\" after property name " + property.name);
+        Expect(TokenKind::Equals, "\"=\" after property name " + Excerpt(property.name));
         property.value = ParseValue(depth);
 
         context_.property.resize(outerPropertySize);
@@ -199,7 +197,7 @@ private:
         item.pos = Take().pos;
 
         const std::size_t outerPropertySize = context_.property.size();
-        context_.property += "[" + std::to_string(index) + "]";
+        context_.EnterItem(index);
 
         while (Peek().kind == TokenKind::Identifier) item.properties.push_back(ParseProperty(depth));
         ExpectKeyword("end", R"(property or "end" to close the collection item)");

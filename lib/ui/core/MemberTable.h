@@ -39,6 +39,7 @@ public:
         handlers_.push_back({name, [&root, method](TObject* sender) { (root.*method)(sender); }});
     }
 
+    const std::vector<FieldEntry>& Fields() const { return fields_; }
     const FieldEntry* FindField(std::string_view name) const;
     const HandlerEntry* FindHandler(std::string_view name) const;
     // The first declared field class of that name, most derived declaring class first.

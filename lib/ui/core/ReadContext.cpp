@@ -24,36 +24,49 @@ const char* KindName(ValueKind kind) {
 
 TReadContext::TReadContext(std::string resource, TComponent& root, const TMemberTable& members,
                            std::vector<TPendingReference>& references, std::string componentPath)
-    : resource_(std::move(resource)),
-      root_(root),
+    : root_(root),
       members_(members),
       references_(references),
-      componentPath_(std::move(componentPath)) {}
+      where_{std::move(resource), {}, std::move(componentPath), {}} {}
 
 TReadContext TReadContext::ForComponent(const std::string& name) const {
-    return TReadContext(resource_, root_, members_, references_,
-                        componentPath_.empty() ? name : componentPath_ + "." + name);
+    TReadContext child = *this;
+    child.where_.property.clear();
+    child.where_.EnterComponent(name);
+    return child;
 }
 
 TReadContext TReadContext::ForItem(const PropertyNode& collection, int index) const {
     TReadContext item = *this;
-    item.propertyPrefix_ = propertyPrefix_ + collection.name + "[" + std::to_string(index) + "].";
+    item.where_.EnterProperty(collection.name);
+    item.where_.EnterItem(static_cast<std::size_t>(index));
     return item;
 }
 
-ReadErrorLocation TReadContext::At(SourcePos pos, const std::string& property) const {
-    return {resource_, pos, componentPath_, property.empty() ? property : propertyPrefix_ + property};
+ReadErrorLocation TReadContext::At(SourcePos pos, std::string_view property) const {
+    ReadErrorLocation at = where_.At(pos);
+    if (property.empty())
+        at.property.clear();
+    else
+        at.EnterProperty(property);
+    return at;
 }
 
 void TReadContext::Fail(const PropertyNode& property, const std::string& message) const {
-    throw EReadError(At(property.value.pos, property.name), message);
+    At(property.value.pos, property.name).Fail(message);
 }
 
-void TReadContext::Fail(const ObjectNode& node, const std::string& message) const {
-    throw EReadError(At(node.pos, {}), message);
-}
+void TReadContext::Fail(const ObjectNode& node, const std::string& message) const { At(node.pos, {}).Fail(message); }
 
-void TReadContext::Fail(SourcePos pos, const std::string& message) const { throw EReadError(At(pos, {}), message); }
+void TReadContext::Fail(SourcePos pos, const std::string& message) const { At(pos, {}).Fail(message); }
+
+void TReadContext::ReadProperties(TPersistent& object, const std::vector<PropertyNode>& properties) const {
+    std::set<std::string_view> seen;
+    for (const PropertyNode& property : properties) {
+        CheckStoredOnce(seen.insert(property.name).second, property, "property");
+        object.ReadProperty(property.name, property, *this);
+    }
+}
 
 const ValueNode& TReadContext::Expect(const PropertyNode& property, ValueKind kind) const {
     if (property.value.kind != kind)
@@ -89,11 +102,11 @@ const std::vector<std::string>& TReadContext::StringList(const PropertyNode& pro
 std::vector<std::string> TReadContext::Set(const PropertyNode& property,
                                            std::initializer_list<const char*> allowed) const {
     const std::vector<std::string>& elements = Expect(property, ValueKind::Set).elements;
-    std::set<std::string> seen;
+    std::set<std::string_view> seen;
     for (const std::string& element : elements) {
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return element == a; }))
-            Fail(property, "unknown set element " + element);
-        if (!seen.insert(element).second) Fail(property, "set element " + element + " stored twice");
+            Fail(property, "unknown set element " + Excerpt(element));
+        CheckStoredOnce(seen.insert(element).second, property, "set element", element);
     }
     return elements;
 }
@@ -101,7 +114,7 @@ std::vector<std::string> TReadContext::Set(const PropertyNode& property,
 TNotifyEvent TReadContext::Event(const PropertyNode& property) const {
     const std::string& name = Identifier(property);
     const TMemberTable::HandlerEntry* handler = members_.FindHandler(name);
-    if (handler == nullptr) Fail(property, std::string(root_.ClassType().name) + " has no handler " + name);
+    if (handler == nullptr) Fail(property, std::string(root_.ClassType().name) + " has no handler " + Excerpt(name));
     return handler->handler;
 }
 
@@ -112,12 +125,7 @@ void TReadContext::ReadCollection(const PropertyNode& property, TCollection& col
         collection.Clear();
         for (std::size_t i = 0; i < value.items.size(); ++i) {
             const TReadContext itemContext = ForItem(property, static_cast<int>(i));
-            TCollectionItem& item = collection.Add();
-            std::set<std::string> seen;
-            for (const PropertyNode& itemProperty : value.items[i].properties) {
-                if (!seen.insert(itemProperty.name).second) itemContext.Fail(itemProperty, "property stored twice");
-                item.ReadProperty(itemProperty.name, itemProperty, itemContext);
-            }
+            itemContext.ReadProperties(collection.Add(), value.items[i].properties);
         }
     } catch (...) {
         collection.EndUpdate();

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <set>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,15 +37,29 @@ public:
     TReadContext ForComponent(const std::string& name) const;
     TReadContext ForItem(const PropertyNode& collection, int index) const;
 
-    const std::string& Resource() const { return resource_; }
+    const std::string& Resource() const { return where_.resource; }
     TComponent& Root() const { return root_; }
     const TMemberTable& Members() const { return members_; }
-    const std::string& ComponentPath() const { return componentPath_; }
+    const std::string& ComponentPath() const { return where_.componentPath; }
     std::vector<TPendingReference>& References() const { return references_; }
 
     [[noreturn]] void Fail(const PropertyNode& property, const std::string& message) const;
     [[noreturn]] void Fail(const ObjectNode& node, const std::string& message) const;
     [[noreturn]] void Fail(SourcePos pos, const std::string& message) const;
+
+    // The one check for what a block may store only once (a property, a
+    // component, a set element): `firstTime` says whether it was new to the
+    // set of those seen; the error names it as `what` and `name`.
+    template <class Node>
+    void CheckStoredOnce(bool firstTime, const Node& node, std::string_view what, std::string_view name = {}) const {
+        if (firstTime) return;
+        std::string message(what);
+        if (!name.empty()) message += " " + Excerpt(name);
+        Fail(node, message + " stored twice");
+    }
+
+    // Sets each stored property on `object`, in stored order.
+    void ReadProperties(TPersistent& object, const std::vector<PropertyNode>& properties) const;
 
     int Integer(const PropertyNode& property) const;
     int Integer(const PropertyNode& property, int min, int max) const;
@@ -59,7 +75,7 @@ public:
         const std::string& name = Identifier(property);
         for (const auto& [text, value] : choices)
             if (name == text) return value;
-        Fail(property, "unknown value " + name);
+        Fail(property, "unknown value " + Excerpt(name));
     }
 
     // Clears the collection and fills it from the stored items.
@@ -76,14 +92,12 @@ private:
     const ValueNode& Expect(const PropertyNode& property, ValueKind kind) const;
     void AddReference(const PropertyNode& property, const TClassInfo& requiredClass,
                       std::function<void(TComponent*)> assign) const;
-    ReadErrorLocation At(SourcePos pos, const std::string& property) const;
+    ReadErrorLocation At(SourcePos pos, std::string_view property) const;
 
-    std::string resource_;
     TComponent& root_;
     const TMemberTable& members_;
     std::vector<TPendingReference>& references_;
-    std::string componentPath_;
-    std::string propertyPrefix_;  // Bands[0]. inside a collection item
+    ReadErrorLocation where_;  // its property is the item's (Bands[0]) inside a collection item
 };
 
 }  // namespace ui::core

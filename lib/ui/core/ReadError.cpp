@@ -3,18 +3,47 @@
 namespace ui::core {
 namespace {
 
-std::string Format(const ReadErrorLocation& at, const std::string& message) {
-    std::string text = "Error reading " + at.resource;
-    if (at.pos.line > 0)
-        text += " at line " + std::to_string(at.pos.line) + ", column " + std::to_string(at.pos.column);
-    if (!at.componentPath.empty()) text += ", component " + at.componentPath;
-    if (!at.property.empty()) text += ", property " + at.property;
-    return text + ": " + message;
-}
+// Paths are longer than single names by nature; they get more room.
+constexpr std::size_t kPathExcerptBytes = 120;
 
 }  // namespace
 
+void ReadErrorLocation::EnterComponent(std::string_view name) {
+    if (!componentPath.empty()) componentPath += '.';
+    componentPath += name;
+}
+
+void ReadErrorLocation::EnterProperty(std::string_view name) {
+    if (!property.empty()) property += '.';
+    property += name;
+}
+
+void ReadErrorLocation::EnterItem(std::size_t index) { property += "[" + std::to_string(index) + "]"; }
+
+ReadErrorLocation ReadErrorLocation::At(SourcePos at) const {
+    ReadErrorLocation located = *this;
+    located.pos = at;
+    return located;
+}
+
+std::string ReadErrorLocation::Text(const std::string& message) const {
+    std::string text = "Error reading " + Excerpt(resource);
+    if (pos.line > 0) text += " at line " + std::to_string(pos.line) + ", column " + std::to_string(pos.column);
+    if (!componentPath.empty()) text += ", component " + Excerpt(componentPath, kPathExcerptBytes);
+    if (!property.empty()) text += ", property " + Excerpt(property, kPathExcerptBytes);
+    return text + ": " + message;
+}
+
+void ReadErrorLocation::Fail(const std::string& message) const { throw EReadError(*this, message); }
+
+std::string Excerpt(std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes) return std::string(text);
+    std::size_t cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
+
 EReadError::EReadError(ReadErrorLocation location, const std::string& message)
-    : std::runtime_error(Format(location, message)), location_(std::move(location)), message_(message) {}
+    : std::runtime_error(location.Text(message)), location_(std::move(location)), message_(message) {}
 
 }  // namespace ui::core

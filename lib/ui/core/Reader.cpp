@@ -1,6 +1,8 @@
 #include "Reader.h"
 
 #include <set>
+#include <stdexcept>
+#include <string_view>
 
 namespace ui::core {
 namespace {
@@ -12,16 +14,23 @@ bool ClassNamed(const TClassInfo& cls, const std::string& name) {
 }
 
 // Walks a dotted name (Frame21.ComboBox1) down the ownership tree from root.
-TComponent* FindByPath(TComponent& root, const std::string& path) {
-    TComponent* current = &root;
-    std::size_t start = 0;
-    while (current != nullptr) {
-        const std::size_t dot = path.find('.', start);
-        current = current->FindComponent(path.substr(start, dot == std::string::npos ? dot : dot - start));
-        if (dot == std::string::npos) return current;
-        start = dot + 1;
+// The first name may also be a root's field that a frame instance's
+// component took: the reference finds what the field holds.
+TComponent* FindByPath(TComponent& root, const std::string& path, const TReader::BoundFields& boundFields) {
+    const std::string_view whole = path;
+    std::size_t dot = whole.find('.');
+    const std::string_view first = whole.substr(0, dot);
+    TComponent* current = root.FindComponent(first);
+    if (current == nullptr) {
+        const auto bound = boundFields.find(first);
+        if (bound != boundFields.end()) current = bound->second;
     }
-    return nullptr;
+    while (current != nullptr && dot != std::string_view::npos) {
+        const std::size_t start = dot + 1;
+        dot = whole.find('.', start);
+        current = current->FindComponent(whole.substr(start, dot == std::string_view::npos ? dot : dot - start));
+    }
+    return current;
 }
 
 }  // namespace
@@ -48,8 +57,8 @@ void TReader::LoadDescription(TComponent& root, const std::string& instancePath,
     const std::string resource = ResourceName(root.ClassType());
     const std::optional<std::string> text = source_.Find(resource);
     if (!text)
-        throw EReadError({resource, {}, instancePath, {}},
-                         "no stored description for class " + std::string(root.ClassType().name));
+        ReadErrorLocation{resource, {}, instancePath, {}}.Fail("no stored description for class " +
+                                                              std::string(root.ClassType().name));
     const ObjectNode tree = ParseTree(*text, resource, instancePath);
 
     TMemberTable members;
@@ -58,13 +67,15 @@ void TReader::LoadDescription(TComponent& root, const std::string& instancePath,
     const TReadContext context(resource, root, members, references, instancePath.empty() ? tree.name : instancePath);
     if (tree.kind != ObjectKind::Object) context.Fail(tree, "a description must start with \"object\"");
     if (tree.className != root.ClassType().name)
-        context.Fail(tree, "describes " + tree.className + ", not " + root.ClassType().name);
+        context.Fail(tree, "describes " + Excerpt(tree.className) + ", not " + root.ClassType().name);
     if (instancePath.empty()) root.SetName(tree.name);
 
     session.open.push_back({&root.ClassType(), {&root}, {}});
     ReadBlock(root, tree, context, root, session);
+    const BoundFields boundFields = std::move(session.open.back().boundFields);
     session.open.pop_back();
-    ResolveReferences(context);
+    ResolveReferences(context, boundFields);
+    CheckFieldsBound(members, boundFields, context);
 }
 
 // A syntax error inside a frame's description names the instance (Form1.Frame21.CoolBar1)
@@ -88,15 +99,11 @@ void TReader::ReadBlock(TComponent& component, const ObjectNode& node, const TRe
         component.BeginLoading();
         session.loaded.push_back(&component);
     }
-    std::set<std::string> seen;
-    for (const PropertyNode& property : node.properties) {
-        if (!seen.insert(property.name).second) context.Fail(property, "property stored twice");
-        component.ReadProperty(property.name, property, context);
-    }
-    std::set<std::string> children;
+    context.ReadProperties(component, node.properties);
+    std::set<std::string_view> children;
     for (const ObjectNode& child : node.children) {
         const TReadContext childContext = context.ForComponent(child.name);
-        if (!children.insert(child.name).second) childContext.Fail(child, "component " + child.name + " stored twice");
+        childContext.CheckStoredOnce(children.insert(child.name).second, child, "component", child.name);
         ReadChild(component, child, childContext, owner, session);
     }
 }
@@ -106,8 +113,7 @@ void TReader::ReadChild(TComponent& parent, const ObjectNode& node, const TReadC
     if (node.kind == ObjectKind::Inherited) {
         TComponent& existing = FindInherited(node, context, owner);
         // Reading it again would replace collections whose items have references pending.
-        if (!session.open.back().read.insert(&existing).second)
-            context.Fail(node, "component " + node.name + " stored twice");
+        context.CheckStoredOnce(session.open.back().read.insert(&existing).second, node, "component", node.name);
         ReadBlock(existing, node, context, owner, session);
         return;
     }
@@ -127,47 +133,67 @@ void TReader::ReadChild(TComponent& parent, const ObjectNode& node, const TReadC
 }
 
 TComponent& TReader::CreateChild(const ObjectNode& node, const TReadContext& context, TComponent& owner,
-                                 std::set<std::string>& boundFields) const {
+                                 BoundFields& boundFields) const {
+    const std::string name = Excerpt(node.name), className = Excerpt(node.className);
     const TClassInfo* cls = context.Members().FindClass(node.className);
     if (cls == nullptr) cls = registry_.Find(node.className);
-    if (cls == nullptr) context.Fail(node, "unknown class " + node.className);
-    if (cls->create == nullptr) context.Fail(node, "class " + node.className + " cannot be created by name");
+    if (cls == nullptr) context.Fail(node, "unknown class " + className);
+    if (cls->create == nullptr) context.Fail(node, "class " + className + " cannot be created by name");
     if (owner.FindComponent(node.name) != nullptr)
-        context.Fail(node, std::string(owner.ClassType().name) + " already has a component " + node.name);
+        context.Fail(node, std::string(owner.ClassType().name) + " already has a component " + name);
     const TMemberTable::FieldEntry* field = context.Members().FindField(node.name);
-    if (field == nullptr)
-        context.Fail(node, std::string(context.Root().ClassType().name) + " has no field " + node.name);
+    if (field == nullptr) context.Fail(node, std::string(context.Root().ClassType().name) + " has no field " + name);
     if (!cls->InheritsFrom(*field->declaredClass))
-        context.Fail(node, "field " + node.name + " is declared " + field->declaredClass->name + ", not " +
-                               node.className);
+        context.Fail(node, "field " + name + " is declared " + field->declaredClass->name + ", not " + className);
     // What an inline instance adds is owned by the frame, so the owner's names
     // miss a component of the same name elsewhere that took the root's field.
-    if (!boundFields.insert(node.name).second) context.Fail(node, "component " + node.name + " stored twice");
+    const auto bound = boundFields.try_emplace(node.name, nullptr);
+    context.CheckStoredOnce(bound.second, node, "component", node.name);
 
     TComponent* child = cls->create(&owner);
     child->SetName(node.name);
     field->assign(child);
+    bound.first->second = child;
     return *child;
 }
 
 TComponent& TReader::FindInherited(const ObjectNode& node, const TReadContext& context, TComponent& owner) const {
     TComponent* existing = owner.FindComponent(node.name);
     if (existing == nullptr)
-        context.Fail(node, std::string(owner.ClassType().name) + " inherits no component " + node.name);
+        context.Fail(node, std::string(owner.ClassType().name) + " inherits no component " + Excerpt(node.name));
     if (!ClassNamed(existing->ClassType(), node.className))
-        context.Fail(node, "inherited " + node.name + " is " + existing->ClassType().name + ", not " + node.className);
+        context.Fail(node, "inherited " + Excerpt(node.name) + " is " + existing->ClassType().name + ", not " +
+                               Excerpt(node.className));
     return *existing;
 }
 
-void TReader::ResolveReferences(const TReadContext& context) {
+// A component whose assignment rejects the target (a band given a control
+// it cannot carry) throws std::invalid_argument; it is reported where the
+// reference is stored.
+void TReader::ResolveReferences(const TReadContext& context, const BoundFields& boundFields) {
     for (const TPendingReference& reference : context.References()) {
-        TComponent* target = FindByPath(context.Root(), reference.name);
-        if (target == nullptr) throw EReadError(reference.location, "no component named " + reference.name);
+        const std::string name = Excerpt(reference.name);
+        TComponent* target = FindByPath(context.Root(), reference.name, boundFields);
+        if (target == nullptr) reference.location.Fail("no component named " + name);
         if (!target->InheritsFrom(*reference.requiredClass))
-            throw EReadError(reference.location, reference.name + " is " + target->ClassType().name + ", not " +
-                                                     reference.requiredClass->name);
-        reference.assign(target);
+            reference.location.Fail(name + " is " + target->ClassType().name + ", not " +
+                                    reference.requiredClass->name);
+        try {
+            reference.assign(target);
+        } catch (const std::invalid_argument& rejected) {
+            reference.location.Fail(rejected.what());
+        }
     }
+}
+
+// Code of the root's class relies on every field it declares: one left empty
+// would be found only when that code runs.
+void TReader::CheckFieldsBound(const TMemberTable& members, const BoundFields& boundFields,
+                               const TReadContext& context) {
+    for (const TMemberTable::FieldEntry& field : members.Fields())
+        if (boundFields.find(field.name) == boundFields.end())
+            context.Fail(SourcePos{}, std::string(context.Root().ClassType().name) + " declares field " + field.name +
+                                          ", but the description stores no component " + field.name);
 }
 
 }  // namespace ui::core

@@ -5,6 +5,8 @@
 // binds fields and handlers through the root's member table and loads each
 // inline frame from the frame's own description before the instance's values.
 
+#include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,13 +30,16 @@ public:
 
     static std::string ResourceName(const TClassInfo& rootClass);  // TForm1 -> TFORM1
 
+    // The root's fields a description has bound, by name, to the components it created.
+    using BoundFields = std::map<std::string, TComponent*, std::less<>>;
+
 private:
     // One description being read: its root's class, the components it has read
-    // so far, and the root's fields it has bound to components it created.
+    // so far, and the root's fields it has bound.
     struct OpenDescription {
         const TClassInfo* rootClass;
         std::set<const TComponent*> read;
-        std::set<std::string> boundFields;
+        BoundFields boundFields;
     };
     struct Session {
         std::vector<TComponent*> loaded;
@@ -48,9 +53,11 @@ private:
     void ReadChild(TComponent& parent, const ObjectNode& node, const TReadContext& context, TComponent& owner,
                    Session& session) const;
     TComponent& CreateChild(const ObjectNode& node, const TReadContext& context, TComponent& owner,
-                            std::set<std::string>& boundFields) const;
+                            BoundFields& boundFields) const;
     TComponent& FindInherited(const ObjectNode& node, const TReadContext& context, TComponent& owner) const;
-    static void ResolveReferences(const TReadContext& context);
+    static void ResolveReferences(const TReadContext& context, const BoundFields& boundFields);
+    static void CheckFieldsBound(const TMemberTable& members, const BoundFields& boundFields,
+                                 const TReadContext& context);
 
     const TClassRegistry& registry_;
     const IDescriptionSource& source_;
