@@ -1,8 +1,8 @@
 // Fuzz target of the description reader. Each input goes through the parser
 // alone and through a whole load into a root of the test components; only
 // EReadError may come out. Any other exception (uncaught, it aborts), a crash,
-// a leak, undefined behaviour, a hang, or an error that points outside the
-// text it names is a finding.
+// a leak, undefined behaviour, a hang, an error text past a few hundred
+// bytes, or an error that points outside the text it names is a finding.
 //
 // A NUL byte, which no description may contain, splits the input for the
 // load: the first part is the form's description, the next ones the frames'
@@ -60,22 +60,27 @@ std::map<std::string, std::string> SplitIntoResources(std::string_view input) {
 }
 
 // Line 0 means no position (a description that is not there); any other must
-// lie in the text, or just past the end of its line.
+// lie in the text, or just past the end of its line. CR, LF and CRLF end lines.
 bool PointsIntoText(SourcePos pos, std::string_view text) {
     if (pos.line == 0) return pos.column == 0;
     std::size_t lineStart = 0;
     for (int line = 1; line < pos.line; ++line) {
-        const std::size_t newline = text.find('\n', lineStart);
-        if (newline == std::string_view::npos) return false;
-        lineStart = newline + 1;
+        const std::size_t lineEnd = text.find_first_of("\r\n", lineStart);
+        if (lineEnd == std::string_view::npos) return false;
+        lineStart = lineEnd + (text.substr(lineEnd, 2) == "\r\n" ? 2 : 1);
     }
-    const std::size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
+    const std::size_t lineEnd = std::min(text.find_first_of("\r\n", lineStart), text.size());
     return pos.column >= 1 && static_cast<std::size_t>(pos.column) <= lineEnd - lineStart + 1;
 }
 
-void CheckLocation(const EReadError& error, const std::map<std::string, std::string>& resources) {
+// Enough for every message with its names cut short; a longer one quotes something whole.
+constexpr std::size_t kMaxErrorTextBytes = 500;
+
+void CheckError(const EReadError& error, const std::map<std::string, std::string>& resources) {
     const ReadErrorLocation& at = error.Location();
     if (error.Message().empty()) Finding(std::string("an error without a message: ") + error.what());
+    if (std::string_view(error.what()).size() > kMaxErrorTextBytes)
+        Finding("an error text of " + std::to_string(std::string_view(error.what()).size()) + " bytes");
     if (at.pos.line == 0) return;
     const auto text = resources.find(at.resource);
     if (text == resources.end()) Finding(std::string("an error in a description that was not read: ") + error.what());
@@ -90,7 +95,7 @@ std::string LoadError(const TClassInfo& rootClass, const std::map<std::string, s
     try {
         TReader(registry, source, kLimits).Load(*root);
     } catch (const EReadError& error) {
-        CheckLocation(error, resources);
+        CheckError(error, resources);
         return error.what();
     }
     return {};
@@ -110,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         ParseDescription(input, formResource, kLimits);
     } catch (const EReadError& error) {
-        CheckLocation(error, {{formResource, std::string(input)}});
+        CheckError(error, {{formResource, std::string(input)}});
         parseError = error.what();
     }
 
