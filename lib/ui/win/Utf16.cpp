@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <iterator>
+
 namespace ui::win {
 
 std::wstring Widen(std::string_view utf8) {
@@ -22,10 +24,16 @@ std::string Narrow(std::wstring_view utf16) {
     return result;
 }
 
+// Sized first: given a buffer too small, the conversion may fill it and
+// return that count without failing, ending in half a surrogate pair.
 TWideText::TWideText(std::string_view utf8) {
     const int size = static_cast<int>(utf8.size());
-    const int length = size == 0 ? 0 : MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, short_, 127);
-    if (length == 0 && size != 0) long_ = Widen(utf8);  // too long for short_
+    const int length = size == 0 ? 0 : MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+    if (length >= static_cast<int>(std::size(short_))) {
+        long_ = Widen(utf8);
+        return;
+    }
+    if (length > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, short_, length);
     short_[length] = L'\0';
 }
 
