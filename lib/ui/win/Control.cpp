@@ -1,5 +1,7 @@
 #include "Control.h"
 
+#include <stdexcept>
+
 #include "ReadContext.h"
 #include "WinControl.h"
 
@@ -48,6 +50,12 @@ void TControl::SetAlign(TAlign align) {
 
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
+    // A control inside itself would make every walk up the parents endless.
+    for (const TControl* container = parent; container != nullptr; container = container->Parent())
+        if (container == this)
+            throw std::invalid_argument(
+                core::Excerpt(Name()) + " cannot be placed in " +
+                (parent == this ? "itself" : core::Excerpt(parent->Name()) + ", which it contains"));
     if (parent_ != nullptr) parent_->RemoveControl(*this);
     parent_ = parent;
     if (parent_ != nullptr) parent_->InsertControl(*this);

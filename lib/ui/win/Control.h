@@ -33,6 +33,7 @@ public:
     void SetAlign(TAlign align);
 
     TWinControl* Parent() const { return parent_; }
+    // Throws std::invalid_argument for a parent that is this control or inside it.
     virtual void SetParent(TWinControl* parent);
 
     bool Visible() const { return visible_; }

@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <stdexcept>
+
+#include "CoolBar.h"
 #include "ReadContext.h"
 #include "WinControl.h"
 
@@ -19,8 +22,26 @@ void RequireParentLook(const core::PropertyNode& property, const core::TReadCont
 UI_DEFINE_ABSTRACT_CLASS(TCoolBand, core::TCollectionItem)
 
 void TCoolBand::SetControl(TWinControl* control) {
+    if (control != nullptr) CheckCanCarry(*control);
     control_ = control;
     Changed();
+}
+
+// The cool bar re-parents a band's control into itself: the cool bar or a
+// control that holds it would end up inside itself, and a control carried
+// twice would be pulled from one band into the other.
+void TCoolBand::CheckCanCarry(const TWinControl& control) const {
+    const auto& bands = static_cast<const TCoolBands&>(Collection());
+    const TCoolBar& coolBar = bands.CoolBar();
+    const std::string name = core::Excerpt(control.Name());
+    for (const TControl* container = &coolBar; container != nullptr; container = container->Parent()) {
+        if (container != &control) continue;
+        const char* relation = container == &coolBar ? " is the band's own cool bar" : " holds the band's cool bar";
+        throw std::invalid_argument(name + relation + " and cannot be carried by the band");
+    }
+    for (int i = 0; i < bands.Count(); ++i)
+        if (&bands.Band(i) != this && bands.Band(i).Control() == &control)
+            throw std::invalid_argument(name + " is already the control of band " + std::to_string(i));
 }
 
 void TCoolBand::SetWidth(int width) {

@@ -17,6 +17,7 @@ public:
     using core::TCollectionItem::TCollectionItem;
 
     TWinControl* Control() const { return control_; }
+    // Throws std::invalid_argument for a control the band cannot carry.
     void SetControl(TWinControl* control);
     int Width() const { return width_.Value(); }
     void SetWidth(int width);
@@ -40,6 +41,8 @@ public:
                       const core::TReadContext& context) override;
 
 private:
+    void CheckCanCarry(const TWinControl& control) const;
+
     TWinControl* control_ = nullptr;
     TScale scale_;
     TScaledLength width_{0};

@@ -14,6 +14,7 @@ public:
     explicit TCoolBands(TCoolBar& coolBar) : coolBar_(coolBar) {}
 
     TCoolBand& Band(int index) const { return static_cast<TCoolBand&>(Item(index)); }
+    TCoolBar& CoolBar() const { return coolBar_; }
 
 protected:
     std::unique_ptr<core::TCollectionItem> CreateItem() override;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ExceptionBoundary.h"
+#include "Frame.h"
 #include "OSError.h"
 #include "ReadContext.h"
 #include "Utf16.h"
@@ -260,7 +261,12 @@ void TWinControl::ApplyFont() {
 void TWinControl::InsertChild(core::TComponent& child, const core::ObjectNode& node,
                               const core::TReadContext& context) {
     if (!child.InheritsFrom(TControl::StaticClass()))
-        context.Fail(node, std::string(child.ClassType().name) + " is not a control and cannot be placed in " + Name());
+        context.Fail(node, std::string(child.ClassType().name) + " is not a control and cannot be placed in " +
+                               core::Excerpt(Name()));
+    // Only an inline instance reads the frame's own description; "object" would leave it empty.
+    if (child.InheritsFrom(TFrame::StaticClass()) && node.kind != core::ObjectKind::Inline)
+        context.Fail(node, std::string("frame ") + child.ClassType().name +
+                               " is stored with \"object\"; use \"inline\" so that its own description is read");
     static_cast<TControl&>(child).SetParent(this);
 }
 

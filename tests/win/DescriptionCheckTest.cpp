@@ -1,0 +1,204 @@
+// Descriptions that parse but describe what the controls cannot be: each is
+// a read error that says what and where, before any window exists.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "Application.h"
+#include "ComboBox.h"
+#include "CoolBar.h"
+#include "Form.h"
+#include "Frame.h"
+#include "ListBox.h"
+#include "MapDescriptionSource.h"
+#include "MemberTable.h"
+#include "Reader.h"
+#include "StandardClasses.h"
+
+namespace {
+
+using namespace ui::win;
+using ui::core::EReadError;
+using ui::core::ReadErrorLocation;
+
+class TBandFrame : public TFrame {
+    UI_DECLARE_CLASS()
+public:
+    using TFrame::TFrame;
+    void DeclareMembers(ui::core::TMemberTable& members) override {
+        members.Field("CoolBar1", CoolBar1);
+        members.Field("ComboBox1", ComboBox1);
+        TFrame::DeclareMembers(members);
+    }
+
+    TCoolBar* CoolBar1 = nullptr;
+    TComboBox* ComboBox1 = nullptr;
+};
+UI_DEFINE_CLASS(TBandFrame, TFrame)
+
+class TBandForm : public TForm {
+    UI_DECLARE_CLASS()
+public:
+    using TForm::TForm;
+    void DeclareMembers(ui::core::TMemberTable& members) override {
+        members.Field("ListBox1", ListBox1);
+        members.Field("Frame21", Frame21);
+        TForm::DeclareMembers(members);
+    }
+
+    TListBox* ListBox1 = nullptr;
+    TBandFrame* Frame21 = nullptr;
+};
+UI_DEFINE_CLASS(TBandForm, TForm)
+
+// The frame's own band carries `control`.
+std::string Frame(const std::string& control) {
+    return R"(object BandFrame: TBandFrame
+  Width = 320
+  Height = 44
+  object CoolBar1: TCoolBar
+    Width = 320
+    Height = 33
+    Bands = <
+      item
+        Control = )" + control + R"(
+        MinHeight = 21
+        Width = 314
+      end>
+    object ComboBox1: TComboBox
+      Left = 11
+      Width = 305
+      Height = 21
+    end
+  end
+end
+)";
+}
+
+// The instance's band list replaces the frame's: one band per control named.
+std::string Form(const std::string& firstControl, const std::string& secondControl = {}) {
+    std::string bands = "        item\n          Control = " + firstControl + "\n        end";
+    if (!secondControl.empty()) bands += "\n        item\n          Control = " + secondControl + "\n        end";
+    return R"(object Form1: TBandForm
+  object ListBox1: TListBox
+    Left = 8
+    Top = 8
+    Width = 121
+    Height = 97
+  end
+  inline Frame21: TBandFrame
+    Left = 135
+    Top = 8
+    Width = 139
+    Align = alNone
+    Height = 20
+    inherited CoolBar1: TCoolBar
+      Bands = <
+)" + bands + R"(>
+    end
+  end
+end
+)";
+}
+
+const std::string kFrame = Frame("ComboBox1");
+
+class DescriptionCheck : public ::testing::Test {
+public:
+    static void SetUpTestSuite() {
+        static const bool initialized = [] {
+            Application.Initialize();
+            return true;
+        }();
+        (void)initialized;
+    }
+
+protected:
+    std::unique_ptr<TBandForm> Load(const std::string& form, const std::string& frame = kFrame) const {
+        const ui::core::test::MapDescriptionSource source({{"TBANDFORM", form}, {"TBANDFRAME", frame}});
+        auto root = std::make_unique<TBandForm>(&Application);
+        ui::core::TReader(StandardClasses(), source).Load(*root);
+        return root;
+    }
+};
+
+struct Unbuildable {
+    const char* name;
+    std::string form;
+    std::string frame;
+    ReadErrorLocation expected;
+    const char* message;
+};
+
+void PrintTo(const Unbuildable& unbuildable, std::ostream* out) { *out << unbuildable.name; }
+
+class UnbuildableDescription : public DescriptionCheck, public ::testing::WithParamInterface<Unbuildable> {};
+
+TEST_P(UnbuildableDescription, IsAReadErrorSayingWhatAndWhere) {
+    const Unbuildable& bad = GetParam();
+    try {
+        Load(bad.form, bad.frame);
+        FAIL() << "loaded without an error";
+    } catch (const EReadError& error) {
+        const ReadErrorLocation& at = error.Location();
+        EXPECT_EQ(at.resource, bad.expected.resource) << error.what();
+        EXPECT_EQ(at.pos.line, bad.expected.pos.line) << error.what();
+        EXPECT_EQ(at.pos.column, bad.expected.pos.column) << error.what();
+        EXPECT_EQ(at.componentPath, bad.expected.componentPath) << error.what();
+        EXPECT_EQ(at.property, bad.expected.property) << error.what();
+        EXPECT_EQ(error.Message(), bad.message) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, UnbuildableDescription,
+    ::testing::Values(
+        // The frame would go inside its own cool bar, a cycle of parents.
+        Unbuildable{"BandCarriesTheFrameThatHoldsItsCoolBar", Form("Frame21"), kFrame,
+                    {"TBANDFORM", {17, 21}, "Form1.Frame21.CoolBar1", "Bands[0].Control"},
+                    "Frame21 holds the band's cool bar and cannot be carried by the band"},
+        Unbuildable{"BandCarriesItsOwnCoolBar", Form("Frame21.CoolBar1"), kFrame,
+                    {"TBANDFORM", {17, 21}, "Form1.Frame21.CoolBar1", "Bands[0].Control"},
+                    "CoolBar1 is the band's own cool bar and cannot be carried by the band"},
+        Unbuildable{"BandOfTheFramesOwnDescriptionCarriesItsCoolBar", Form("ListBox1"), Frame("CoolBar1"),
+                    {"TBANDFRAME", {9, 19}, "Form1.Frame21.CoolBar1", "Bands[0].Control"},
+                    "CoolBar1 is the band's own cool bar and cannot be carried by the band"},
+        Unbuildable{"TwoBandsCarryOneControl", Form("Frame21.ComboBox1", "Frame21.ComboBox1"), kFrame,
+                    {"TBANDFORM", {20, 21}, "Form1.Frame21.CoolBar1", "Bands[1].Control"},
+                    "ComboBox1 is already the control of band 0"},
+        // "object" would create the frame without reading its own description.
+        Unbuildable{"FrameStoredAsAnObject", R"(object Form1: TBandForm
+  object ListBox1: TListBox
+  end
+  object Frame21: TBandFrame
+  end
+end
+)",
+                    kFrame, {"TBANDFORM", {4, 3}, "Form1.Frame21", ""},
+                    "frame TBandFrame is stored with \"object\"; use \"inline\" so that its own description is read"}),
+    [](const ::testing::TestParamInfo<Unbuildable>& info) { return std::string(info.param.name); });
+
+// Any other windowed control of the form may ride in a band: it moves into the cool bar.
+TEST_F(DescriptionCheck, BandMayCarryAnOrdinaryControlOfTheForm) {
+    const auto form = Load(Form("ListBox1"));
+    form->CreateNew();
+    EXPECT_EQ(form->ListBox1->Parent(), form->Frame21->CoolBar1);
+    EXPECT_EQ(GetParent(form->ListBox1->Handle()), form->Frame21->CoolBar1->Handle());
+}
+
+TEST_F(DescriptionCheck, NoControlGoesInsideItself) {
+    const auto form = Load(Form("Frame21.ComboBox1"));
+    TBandFrame& frame = *form->Frame21;
+    EXPECT_THROW(frame.SetParent(&frame), std::invalid_argument);
+    EXPECT_THROW(frame.SetParent(frame.CoolBar1), std::invalid_argument);
+    EXPECT_EQ(frame.Parent(), form.get());
+    EXPECT_THROW(form->Frame21->CoolBar1->Bands().Band(0).SetControl(&frame), std::invalid_argument);
+    EXPECT_EQ(frame.CoolBar1->Bands().Band(0).Control(), frame.ComboBox1);
+}
+
+}  // namespace
