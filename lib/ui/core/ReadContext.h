@@ -81,6 +81,8 @@ public:
     // Clears the collection and fills it from the stored items.
     void ReadCollection(const PropertyNode& property, TCollection& collection) const;
 
+    // Resolved once the description is read. An assign that rejects the
+    // component throws std::invalid_argument: a read error at the reference.
     template <class T>
     void Reference(const PropertyNode& property, std::function<void(T*)> assign) const {
         AddReference(property, T::StaticClass(),
