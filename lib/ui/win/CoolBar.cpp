@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "Color.h"
 #include "OSError.h"
 #include "ReadContext.h"
@@ -49,11 +51,13 @@ void TCoolBar::ApplyBand(TCoolBand& band, int index, int rebarBandCount) {
     std::wstring text = Widen(band.Text());
     REBARBANDINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = RBBIM_STYLE | RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID | RBBIM_TEXT;
+    info.fMask = RBBIM_STYLE | RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID | RBBIM_TEXT | RBBIM_HEADERSIZE;
     info.fStyle = (band.Break() ? RBBS_BREAK : 0) | (band.FixedBackground() ? RBBS_FIXEDBMP : 0) |
                   (band.Visible() ? 0 : RBBS_HIDDEN);
     info.lpText = text.data();
     info.hwndChild = control != nullptr ? control->Handle() : nullptr;
+    // The rebar puts the child cxHeader past the band's left edge: where the control's own left edge is.
+    info.cxHeader = control != nullptr ? std::max(0L, control->ExplicitBounds().left) : 0;
     info.cyMinChild = band.MinHeight();
     info.cx = band.Width();
     info.wID = index;
@@ -83,6 +87,23 @@ void TCoolBar::Loaded() {
 void TCoolBar::ControlRemoved(TControl& control) {
     for (int i = 0; i < bands_.Count(); ++i)
         if (bands_.Band(i).Control() == &control) bands_.Band(i).ForgetControl();
+}
+
+bool TCoolBar::Notified(NMHDR& header) {
+    if (header.code != RBN_CHILDSIZE) return false;
+    KeepChildWidth(reinterpret_cast<NMREBARCHILDSIZE&>(header));
+    return true;
+}
+
+// RBN_CHILDSIZE: the rebar stretches a child to 4 pixels (at any DPI) short of
+// its band's end; the control keeps its own width instead, where the band has room.
+void TCoolBar::KeepChildWidth(NMREBARCHILDSIZE& childSize) const {
+    if (childSize.wID >= static_cast<UINT>(bands_.Count())) return;
+    const TWinControl* control = bands_.Band(static_cast<int>(childSize.wID)).Control();
+    if (control == nullptr) return;
+    const RECT stored = control->ExplicitBounds();
+    RECT& child = childSize.rcChild;
+    child.right = std::min(child.right, child.left + (stored.right - stored.left));
 }
 
 void TCoolBar::ScaleTo(const TScale& scale) {

@@ -3,6 +3,10 @@
 // settings asks the band's control whether it holds the focus first, and
 // gives the focus back afterwards, since re-parenting can take it away.
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include "CoolBands.h"
 #include "WinControl.h"
 
@@ -26,11 +30,13 @@ protected:
     void HandleCreated() override;
     void ChildHandleCreated(TWinControl& child) override;
     void ControlRemoved(TControl& control) override;
+    bool Notified(NMHDR& header) override;
     void Loaded() override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void ApplyBand(TCoolBand& band, int index, int rebarBandCount);
+    void KeepChildWidth(NMREBARCHILDSIZE& childSize) const;
 
     TCoolBands bands_{*this};
     bool updatingBands_ = false;
