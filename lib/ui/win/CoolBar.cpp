@@ -10,6 +10,12 @@
 #include "Utf16.h"
 
 namespace ui::win {
+namespace {
+
+// The style bits a band's settings give.
+constexpr UINT BandStyles = RBBS_BREAK | RBBS_FIXEDBMP | RBBS_HIDDEN;
+
+}  // namespace
 
 UI_DEFINE_CLASS(TCoolBar, TWinControl)
 
@@ -52,8 +58,11 @@ void TCoolBar::ApplyBand(TCoolBand& band, int index, int rebarBandCount) {
     REBARBANDINFOW info{};
     info.cbSize = sizeof(info);
     info.fMask = RBBIM_STYLE | RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID | RBBIM_TEXT | RBBIM_HEADERSIZE;
-    info.fStyle = (band.Break() ? RBBS_BREAK : 0) | (band.FixedBackground() ? RBBS_FIXEDBMP : 0) |
-                  (band.Visible() ? 0 : RBBS_HIDDEN);
+    const bool inserting = index >= rebarBandCount;
+    // Style bits the rebar set itself stay: Wine marks a header we set with
+    // one, and forgets the header when a style without that bit comes.
+    info.fStyle = (inserting ? 0 : RebarBandStyle(index) & ~BandStyles) | (band.Break() ? RBBS_BREAK : 0) |
+                  (band.FixedBackground() ? RBBS_FIXEDBMP : 0) | (band.Visible() ? 0 : RBBS_HIDDEN);
     info.lpText = text.data();
     info.hwndChild = control != nullptr ? control->Handle() : nullptr;
     // The rebar puts the child cxHeader past the band's left edge: where the control's own left edge is.
@@ -61,12 +70,21 @@ void TCoolBar::ApplyBand(TCoolBand& band, int index, int rebarBandCount) {
     info.cyMinChild = band.MinHeight();
     info.cx = band.Width();
     info.wID = index;
-    const bool inserting = index >= rebarBandCount;
     if (!SendMessageW(Handle(), inserting ? RB_INSERTBANDW : RB_SETBANDINFOW, index, reinterpret_cast<LPARAM>(&info)))
         throw EOSError((inserting ? "RB_INSERTBAND for band " : "RB_SETBANDINFO for band ") + std::to_string(index) +
                        " of " + Name());
 
     if (control != nullptr && band.Visible() && focused) control->SetFocus();
+}
+
+// RB_GETBANDINFO: the style of a band the rebar has.
+UINT TCoolBar::RebarBandStyle(int index) {
+    REBARBANDINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = RBBIM_STYLE;
+    if (!SendMessageW(Handle(), RB_GETBANDINFOW, index, reinterpret_cast<LPARAM>(&info)))
+        throw EOSError("RB_GETBANDINFO for band " + std::to_string(index) + " of " + Name());
+    return info.fStyle;
 }
 
 void TCoolBar::HandleCreated() { UpdateBands(); }

@@ -36,6 +36,7 @@ protected:
 
 private:
     void ApplyBand(TCoolBand& band, int index, int rebarBandCount);
+    UINT RebarBandStyle(int index);
     void KeepChildWidth(NMREBARCHILDSIZE& childSize) const;
 
     TCoolBands bands_{*this};
