@@ -2,6 +2,8 @@
 // The system's rebar control with a collection of bands. Applying a band's
 // settings asks the band's control whether it holds the focus first, and
 // gives the focus back afterwards, since re-parenting can take it away.
+// A band's control shows at its own left edge and width: the band's header
+// spans up to it, and the rest of the band stays empty.
 
 #include <windows.h>
 
