@@ -67,14 +67,18 @@ TEST_P(DpiChange, ScalesFromTheStoredSizesAndGivesThemBackAt96) {
         EXPECT_EQ(Box(WindowBoundsInParent(frame.Handle())), Scaled({135, 8, 139, 44}, dpi));
         EXPECT_EQ(Box(WindowBoundsInParent(frame.CoolBar1->Handle())), Scaled({0, 0, 139, 33}, dpi));
         EXPECT_EQ(Box(frame.ComboBox1->ExplicitBounds()), Scaled({11, 0, 124, 21}, dpi));
+        // The rebar centres the combo box in its band; its left edge and width are the stored ones.
+        const auto combo = Box(WindowBoundsInParent(frame.ComboBox1->Handle()));
+        EXPECT_EQ((std::array{combo[0], combo[2]}), (std::array<LONG, 2>{MulDiv(11, dpi, 96), MulDiv(124, dpi, 96)}));
 
         REBARBANDINFOW band{};
         band.cbSize = sizeof(band);
-        band.fMask = RBBIM_SIZE | RBBIM_CHILDSIZE | RBBIM_CHILD;
+        band.fMask = RBBIM_SIZE | RBBIM_CHILDSIZE | RBBIM_CHILD | RBBIM_HEADERSIZE;
         ASSERT_TRUE(SendMessageW(frame.CoolBar1->Handle(), RB_GETBANDINFOW, 0, reinterpret_cast<LPARAM>(&band)));
         EXPECT_EQ(band.cx, static_cast<UINT>(MulDiv(133, dpi, 96)));
         EXPECT_EQ(band.cyMinChild, static_cast<UINT>(MulDiv(21, dpi, 96)));
         EXPECT_EQ(band.hwndChild, frame.ComboBox1->Handle());
+        EXPECT_EQ(band.cxHeader, static_cast<UINT>(MulDiv(11, dpi, 96)));
 
         EXPECT_EQ(FontHeight(form->ListBox1->Handle()), MulDiv(-11, dpi, 96));
         EXPECT_EQ(FontHeight(frame.ComboBox1->Handle()), MulDiv(-11, dpi, 96));

@@ -65,6 +65,31 @@ TEST_F(FrameTest, TheBandCarriesAnEmptyDropDownComboBoxShowingItsName) {
     EXPECT_EQ(Query(combo, CB_GETCOUNT), 0);
 }
 
+// The stored values agree with each other: the band's header is as wide as
+// the combo box's left edge, and the combo box ends 4 pixels short of the
+// band's end (11 + 124 + 4 = 139), as the rebar leaves a child.
+TEST_F(FrameTest, TheComboBoxShowsAtItsStoredPlaceInItsBand) {
+    const HWND combo = BandChild(0);
+    ASSERT_NE(combo, nullptr);
+    const RECT comboRect = RectInClientOf(combo, rebar);
+    EXPECT_EQ(comboRect.left, 11);
+    EXPECT_EQ(comboRect.top, 0);
+    EXPECT_EQ(comboRect.right - comboRect.left, 124);
+    EXPECT_EQ(comboRect.bottom - comboRect.top, 21);
+
+    const auto bandRect = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETRECT, 0, RECT{});
+    ASSERT_TRUE(bandRect.result) << "RB_GETRECT failed";
+    EXPECT_EQ(bandRect.value.left, 0);
+    EXPECT_EQ(bandRect.value.right, comboRect.right + 4);
+
+    REBARBANDINFOW query{};
+    query.cbSize = sizeof(query);
+    query.fMask = RBBIM_HEADERSIZE;
+    const auto band = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETBANDINFOW, 0, query);
+    ASSERT_TRUE(band.result) << "RB_GETBANDINFO failed";
+    EXPECT_EQ(band.value.cxHeader, 11U);
+}
+
 TEST_F(FrameTest, TheComboBoxHasTheFocusAfterStart) {
     const HWND combo = ChildOfClass(rebar, L"COMBOBOX");
     ASSERT_NE(combo, nullptr);

@@ -59,11 +59,13 @@ TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
     const RECT listRect = RectInClientOf(list, form);
     const RECT frameRect = RectInClientOf(frame, form);
     const RECT rebarRect = RectInClientOf(rebar, frame);
+    const RECT comboRect = RectInClientOf(combo, rebar);
     REBARBANDINFOW bandQuery{};
     bandQuery.cbSize = sizeof(bandQuery);
-    bandQuery.fMask = RBBIM_SIZE | RBBIM_CHILDSIZE;
+    bandQuery.fMask = RBBIM_SIZE | RBBIM_CHILDSIZE | RBBIM_HEADERSIZE;
     const auto band = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETBANDINFOW, 0, bandQuery);
     ASSERT_TRUE(band.result) << "RB_GETBANDINFO failed";
+    const RECT bandRect = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETRECT, 0, RECT{}).value;
 
     const struct {
         const char* what;
@@ -84,6 +86,9 @@ TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
         {"rebar height", Height(rebarRect), 33},
         {"band width", static_cast<LONG>(band.value.cx), 133},
         {"band minimum height", static_cast<LONG>(band.value.cyMinChild), 21},
+        {"band header", static_cast<LONG>(band.value.cxHeader), 11},
+        {"combo box left", comboRect.left, 11},
+        {"combo box width", Width(comboRect), 124},
     };
     for (const auto& length : lengths)
         EXPECT_NEAR(length.shown, MulDiv(length.stored, dpi, DesignDpi), 1)
@@ -92,13 +97,9 @@ TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
     // The list box sizes its lines by its font, so they show whether the font was scaled.
     EXPECT_NEAR(Query(list, LB_GETITEMHEIGHT), FormFontLineHeight(dpi), 1) << "list box line height";
 
-    // The rebar, not the stored width, sizes a band's child: it spans the band
-    // less the band's borders (12 pixels at any DPI under Wine, so even at 96
-    // the combo box is 127 wide, not the stored 124).
-    const RECT bandRect = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETRECT, 0, RECT{}).value;
-    const RECT borders = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETBANDBORDERS, 0, RECT{}).value;
-    EXPECT_NEAR(Width(RectInClientOf(combo, rebar)), Width(bandRect) - borders.left - borders.right, 1)
-        << "the combo box does not fill its band";
+    // The header alone sets the combo box's left edge, and the combo box stays inside its band.
+    EXPECT_EQ(comboRect.left, bandRect.left + static_cast<LONG>(band.value.cxHeader));
+    EXPECT_LE(comboRect.right, bandRect.right) << "the combo box sticks out of its band";
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpis, MonitorDpiTest, testing::Values(96, 120, 144, 192),

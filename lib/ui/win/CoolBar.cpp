@@ -2,12 +2,20 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "Color.h"
 #include "OSError.h"
 #include "ReadContext.h"
 #include "Utf16.h"
 
 namespace ui::win {
+namespace {
+
+// The style bits a band's settings give.
+constexpr UINT BandStyles = RBBS_BREAK | RBBS_FIXEDBMP | RBBS_HIDDEN;
+
+}  // namespace
 
 UI_DEFINE_CLASS(TCoolBar, TWinControl)
 
@@ -49,20 +57,34 @@ void TCoolBar::ApplyBand(TCoolBand& band, int index, int rebarBandCount) {
     std::wstring text = Widen(band.Text());
     REBARBANDINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = RBBIM_STYLE | RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID | RBBIM_TEXT;
-    info.fStyle = (band.Break() ? RBBS_BREAK : 0) | (band.FixedBackground() ? RBBS_FIXEDBMP : 0) |
-                  (band.Visible() ? 0 : RBBS_HIDDEN);
+    info.fMask = RBBIM_STYLE | RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID | RBBIM_TEXT | RBBIM_HEADERSIZE;
+    const bool inserting = index >= rebarBandCount;
+    // Style bits the rebar set itself stay: Wine marks a header we set with
+    // one, and forgets the header when a style without that bit comes.
+    info.fStyle = (inserting ? 0 : RebarBandStyle(index) & ~BandStyles) | (band.Break() ? RBBS_BREAK : 0) |
+                  (band.FixedBackground() ? RBBS_FIXEDBMP : 0) | (band.Visible() ? 0 : RBBS_HIDDEN);
     info.lpText = text.data();
     info.hwndChild = control != nullptr ? control->Handle() : nullptr;
+    // The rebar puts the child cxHeader past the band's left edge: where the control's own left edge is.
+    info.cxHeader = control != nullptr ? std::max(0L, control->ExplicitBounds().left) : 0;
     info.cyMinChild = band.MinHeight();
     info.cx = band.Width();
     info.wID = index;
-    const bool inserting = index >= rebarBandCount;
     if (!SendMessageW(Handle(), inserting ? RB_INSERTBANDW : RB_SETBANDINFOW, index, reinterpret_cast<LPARAM>(&info)))
         throw EOSError((inserting ? "RB_INSERTBAND for band " : "RB_SETBANDINFO for band ") + std::to_string(index) +
                        " of " + Name());
 
     if (control != nullptr && band.Visible() && focused) control->SetFocus();
+}
+
+// RB_GETBANDINFO: the style of a band the rebar has.
+UINT TCoolBar::RebarBandStyle(int index) {
+    REBARBANDINFOW info{};
+    info.cbSize = sizeof(info);
+    info.fMask = RBBIM_STYLE;
+    if (!SendMessageW(Handle(), RB_GETBANDINFOW, index, reinterpret_cast<LPARAM>(&info)))
+        throw EOSError("RB_GETBANDINFO for band " + std::to_string(index) + " of " + Name());
+    return info.fStyle;
 }
 
 void TCoolBar::HandleCreated() { UpdateBands(); }
@@ -83,6 +105,23 @@ void TCoolBar::Loaded() {
 void TCoolBar::ControlRemoved(TControl& control) {
     for (int i = 0; i < bands_.Count(); ++i)
         if (bands_.Band(i).Control() == &control) bands_.Band(i).ForgetControl();
+}
+
+bool TCoolBar::Notified(NMHDR& header) {
+    if (header.code != RBN_CHILDSIZE) return false;
+    KeepChildWidth(reinterpret_cast<NMREBARCHILDSIZE&>(header));
+    return true;
+}
+
+// RBN_CHILDSIZE: the rebar stretches a child to 4 pixels (at any DPI) short of
+// its band's end; the control keeps its own width instead, where the band has room.
+void TCoolBar::KeepChildWidth(NMREBARCHILDSIZE& childSize) const {
+    if (childSize.wID >= static_cast<UINT>(bands_.Count())) return;
+    const TWinControl* control = bands_.Band(static_cast<int>(childSize.wID)).Control();
+    if (control == nullptr) return;
+    const RECT stored = control->ExplicitBounds();
+    RECT& child = childSize.rcChild;
+    child.right = std::min(child.right, child.left + (stored.right - stored.left));
 }
 
 void TCoolBar::ScaleTo(const TScale& scale) {

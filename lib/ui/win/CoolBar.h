@@ -2,6 +2,12 @@
 // The system's rebar control with a collection of bands. Applying a band's
 // settings asks the band's control whether it holds the focus first, and
 // gives the focus back afterwards, since re-parenting can take it away.
+// A band's control shows at its own left edge and width: the band's header
+// spans up to it, and the rest of the band stays empty.
+
+#include <windows.h>
+
+#include <commctrl.h>
 
 #include "CoolBands.h"
 #include "WinControl.h"
@@ -26,11 +32,14 @@ protected:
     void HandleCreated() override;
     void ChildHandleCreated(TWinControl& child) override;
     void ControlRemoved(TControl& control) override;
+    bool Notified(NMHDR& header) override;
     void Loaded() override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     void ApplyBand(TCoolBand& band, int index, int rebarBandCount);
+    UINT RebarBandStyle(int index);
+    void KeepChildWidth(NMREBARCHILDSIZE& childSize) const;
 
     TCoolBands bands_{*this};
     bool updatingBands_ = false;

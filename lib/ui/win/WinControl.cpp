@@ -286,6 +286,11 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if ((position->flags & SWP_NOSIZE) == 0) AlignControls();
         return result;
     }
+    if (message == WM_NOTIFY) {
+        auto& header = *reinterpret_cast<NMHDR*>(lParam);
+        TWinControl* sender = FromHandle(header.hwndFrom);
+        if (sender != nullptr && sender->Notified(header)) return 0;
+    }
     return DefaultHandler(message, wParam, lParam);
 }
 

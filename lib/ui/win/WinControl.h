@@ -62,6 +62,12 @@ protected:
     virtual void HandleDestroyed() {}
     virtual void ChildHandleCreated(TWinControl& child) { (void)child; }
     virtual void ControlRemoved(TControl& control) { (void)control; }
+    // A notification this control's window sent its parent (WM_NOTIFY),
+    // handed back to the control; true if it handled it.
+    virtual bool Notified(NMHDR& header) {
+        (void)header;
+        return false;
+    }
 
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
 
