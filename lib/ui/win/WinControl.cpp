@@ -8,6 +8,7 @@
 #include "Frame.h"
 #include "OSError.h"
 #include "ReadContext.h"
+#include "ResetOnExit.h"
 #include "Utf16.h"
 
 namespace ui::win {
@@ -79,15 +80,12 @@ void TWinControl::CreateHandle() {
     if (handle_ != nullptr) return;
     CreateWnd();
     ApplyFont();
-    creatingChildren_ = true;
-    try {
+    {
+        creatingChildren_ = true;
+        const core::TResetOnExit created([this] { creatingChildren_ = false; });
         for (TControl* control : InTabOrder(controls_))
             if (IsWinControl(*control)) static_cast<TWinControl*>(control)->CreateHandle();
-    } catch (...) {
-        creatingChildren_ = false;
-        throw;
     }
-    creatingChildren_ = false;
     AlignControls();
     HandleCreated();
     if (Parent() != nullptr && !Parent()->creatingChildren_) Parent()->ChildHandleCreated(*this);
