@@ -31,7 +31,6 @@ public:
     virtual bool Focused();
     void SetFocus();
 
-    bool TabStop() const { return tabStop_; }
     void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
 
     const std::vector<TControl*>& Controls() const { return controls_; }
