@@ -34,6 +34,11 @@ void TListBox::DestroyWnd() {
     TWinControl::DestroyWnd();
 }
 
+LRESULT TListBox::NotificationFromParent(UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = TWinControl::NotificationFromParent(message, wParam, lParam);
+    return message == WM_CTLCOLORLISTBOX ? InFontColor(wParam, result) : result;
+}
+
 void TListBox::ReadProperty(std::string_view name, const core::PropertyNode& property,
                             const core::TReadContext& context) {
     if (name == "Items") {

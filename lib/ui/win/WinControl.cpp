@@ -30,6 +30,15 @@ void RegisterOwnClass(const std::wstring& name, WNDPROC procedure) {
     if (RegisterClassExW(&windowClass) == 0) throw EOSError("RegisterClassEx " + Narrow(name));
 }
 
+// The child window a notification to its parent is about; null for any other
+// message, and for a command from a menu or an accelerator.
+HWND NotifyingChild(UINT message, LPARAM lParam) {
+    if (message == WM_COMMAND || (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC))
+        return reinterpret_cast<HWND>(lParam);
+    if (message == WM_NOTIFY) return reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+    return nullptr;
+}
+
 bool IsWinControl(const TControl& control) { return control.InheritsFrom(TWinControl::StaticClass()); }
 
 // Windows keeps siblings' tab order in their z-order.
@@ -284,7 +293,20 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if ((position->flags & SWP_NOSIZE) == 0) AlignControls();
         return result;
     }
+    // Only the child's own parent passes a notification on: a container such as
+    // the rebar hands its children's to its parent, which must not do it again.
+    TWinControl* child = FromHandle(NotifyingChild(message, lParam));
+    if (child != nullptr && child->Parent() == this) return child->NotificationFromParent(message, wParam, lParam);
     return DefaultHandler(message, wParam, lParam);
+}
+
+LRESULT TWinControl::NotificationFromParent(UINT message, WPARAM wParam, LPARAM lParam) {
+    return Parent()->DefaultHandler(message, wParam, lParam);
+}
+
+LRESULT TWinControl::InFontColor(WPARAM dc, LRESULT background) const {
+    SetTextColor(reinterpret_cast<HDC>(dc), ColorToRGB(EffectiveFont().Color()));
+    return background;
 }
 
 LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
