@@ -91,7 +91,7 @@ void TWinControl::CreateHandle() {
     ApplyFont();
     {
         creatingChildren_ = true;
-        const core::TResetOnExit created([this] { creatingChildren_ = false; });
+        const core::TResetOnExit doneCreatingChildren([this] { creatingChildren_ = false; });
         for (TControl* control : InTabOrder(controls_))
             if (IsWinControl(*control)) static_cast<TWinControl*>(control)->CreateHandle();
     }
