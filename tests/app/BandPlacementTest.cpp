@@ -54,7 +54,9 @@ TEST_P(BandApplied, KeepsTheComboBoxAtItsStoredPlaceAndTheFocusInIt) {
     GetParam().apply(*form);
     Settle();
     EXPECT_EQ(Placement(frame), (std::array<LONG, 3>{11, 124, 11}));
-    if (GetParam().focusStays) EXPECT_EQ(GetFocus(), frame.ComboBox1->EditHandle());
+    if (GetParam().focusStays) {
+        EXPECT_EQ(GetFocus(), frame.ComboBox1->EditHandle());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

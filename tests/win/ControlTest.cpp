@@ -1,12 +1,16 @@
 // Library controls in-process under Wine: what a window re-creation keeps,
-// the combo box's own focus answer, and bounds kept under an alignment.
+// the combo box's own focus answer, bounds kept under an alignment, and the
+// notifications a parent passes on to the control they are about.
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "Application.h"
 #include "ComboBox.h"
@@ -111,6 +115,65 @@ TEST_F(HostForm, UndoingAnAlignmentRestoresTheExplicitBounds) {
     EXPECT_EQ(bar.Width(), 300) << "aligned to the top, it spans its parent";
     bar.SetAlign(TAlign::alNone);
     EXPECT_EQ((std::array{bar.Left(), bar.Top(), bar.Width(), bar.Height()}), (std::array{20, 30, 120, 33}));
+}
+
+// Records each notification its parent passes on, then leaves it to the default.
+class TRecordingListBox : public TListBox {
+public:
+    using TListBox::TListBox;
+    std::vector<UINT> received;
+
+protected:
+    LRESULT NotificationFromParent(UINT message, WPARAM wParam, LPARAM lParam) override {
+        received.push_back(message);
+        return TListBox::NotificationFromParent(message, wParam, lParam);
+    }
+};
+
+LPARAM Command(HWND from) { return reinterpret_cast<LPARAM>(from); }
+
+TEST_F(HostForm, ParentPassesANotificationOnToTheControlItIsAbout) {
+    auto& list = Add<TRecordingListBox>(8, 8, 100, 100);
+    Show();
+    list.received.clear();
+    NMHDR header{list.Handle(), 0, NM_CLICK};
+    SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(0, LBN_DBLCLK), Command(list.Handle()));
+    SendMessageW(form->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header));
+    RedrawWindow(list.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    ASSERT_GE(list.received.size(), 3u);
+    EXPECT_EQ(std::vector<UINT>(list.received.begin(), list.received.begin() + 3),
+              (std::vector<UINT>{WM_COMMAND, WM_NOTIFY, WM_CTLCOLORLISTBOX}))
+        << "the list box asks its parent for its colours when it paints";
+}
+
+// The rebar hands its children's notifications on to its own parent, which
+// must not pass them to the control a second time.
+TEST_F(HostForm, NotificationReachesTheControlOnceThroughAContainer) {
+    auto& bar = Add<TCoolBar>(0, 0, 300, 120);
+    auto* list = new TRecordingListBox(form);
+    list->SetParent(&bar);
+    Show();
+    list->received.clear();
+    SendMessageW(bar.Handle(), WM_COMMAND, MAKEWPARAM(0, LBN_DBLCLK), Command(list->Handle()));
+    EXPECT_EQ(list->received, std::vector<UINT>{WM_COMMAND});
+}
+
+// A window that is not one of ours gets the parent's default handling, and
+// no control of ours hears of it.
+TEST_F(HostForm, NotificationAboutAWindowNotOursIsLeftToTheDefault) {
+    auto& list = Add<TRecordingListBox>(8, 8, 100, 100);
+    Show();
+    const HWND button = CreateWindowExW(0, L"BUTTON", L"foreign", WS_CHILD | WS_VISIBLE, 120, 8, 80, 24,
+                                        form->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(button, nullptr);
+    list.received.clear();
+    EXPECT_EQ(SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), Command(button)), 0);
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const auto brush = SendMessageW(form->Handle(), WM_CTLCOLORBTN, reinterpret_cast<WPARAM>(dc), Command(button));
+    DeleteDC(dc);
+    EXPECT_EQ(brush, reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE)));
+    EXPECT_TRUE(list.received.empty());
+    DestroyWindow(button);
 }
 
 }  // namespace

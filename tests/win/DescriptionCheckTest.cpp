@@ -56,8 +56,8 @@ public:
 };
 UI_DEFINE_CLASS(TBandForm, TForm)
 
-// The frame's own band carries `control`.
-std::string Frame(const std::string& control) {
+// The frame's own band carries `control` and shows image `imageIndex`.
+std::string Frame(const std::string& control, const std::string& imageIndex = "-1") {
     return R"(object BandFrame: TBandFrame
   Width = 320
   Height = 44
@@ -67,6 +67,7 @@ std::string Frame(const std::string& control) {
     Bands = <
       item
         Control = )" + control + R"(
+        ImageIndex = )" + imageIndex + R"(
         MinHeight = 21
         Width = 314
       end>
@@ -171,6 +172,13 @@ INSTANTIATE_TEST_SUITE_P(
         Unbuildable{"TwoBandsCarryOneControl", Form("Frame21.ComboBox1", "Frame21.ComboBox1"), kFrame,
                     {"TBANDFORM", {20, 21}, "Form1.Frame21.CoolBar1", "Bands[1].Control"},
                     "ComboBox1 is already the control of band 0"},
+        // Any image but none (-1) would need an image list.
+        Unbuildable{"BandWithAnImage", Form("Frame21.ComboBox1"), Frame("ComboBox1", "0"),
+                    {"TBANDFRAME", {10, 22}, "Form1.Frame21.CoolBar1", "Bands[0].ImageIndex"},
+                    "a band image needs an image list, which the cool bar does not have; only -1 is supported"},
+        Unbuildable{"BandWithAnImageBeyondAnyList", Form("Frame21.ComboBox1"), Frame("ComboBox1", "-2"),
+                    {"TBANDFRAME", {10, 22}, "Form1.Frame21.CoolBar1", "Bands[0].ImageIndex"},
+                    "a band image needs an image list, which the cool bar does not have; only -1 is supported"},
         // "object" would create the frame without reading its own description.
         Unbuildable{"FrameStoredAsAnObject", R"(object Form1: TBandForm
   object ListBox1: TListBox

@@ -5,15 +5,7 @@ namespace ui::core {
 UI_DEFINE_ABSTRACT_CLASS(TCollectionItem, TPersistent)
 UI_DEFINE_ABSTRACT_CLASS(TCollection, TPersistent)
 
-int TCollectionItem::Index() const { return collection_.IndexOf(*this); }
-
 void TCollectionItem::Changed() { collection_.Changed(this); }
-
-int TCollection::IndexOf(const TCollectionItem& item) const {
-    for (int i = 0; i < Count(); ++i)
-        if (items_[i].get() == &item) return i;
-    return -1;
-}
 
 TCollectionItem& TCollection::Add() {
     items_.push_back(CreateItem());

@@ -14,7 +14,6 @@ class TCollection : public TPersistent {
 public:
     int Count() const { return static_cast<int>(items_.size()); }
     TCollectionItem& Item(int index) const { return *items_.at(index); }
-    int IndexOf(const TCollectionItem& item) const;
 
     TCollectionItem& Add();
     void Clear();

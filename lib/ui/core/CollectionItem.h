@@ -13,7 +13,6 @@ public:
     explicit TCollectionItem(TCollection& collection) : collection_(collection) {}
 
     TCollection& Collection() const { return collection_; }
-    int Index() const;
 
 protected:
     void Changed();

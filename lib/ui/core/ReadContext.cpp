@@ -4,6 +4,7 @@
 #include <set>
 
 #include "Collection.h"
+#include "ResetOnExit.h"
 
 namespace ui::core {
 namespace {
@@ -121,17 +122,12 @@ TNotifyEvent TReadContext::Event(const PropertyNode& property) const {
 void TReadContext::ReadCollection(const PropertyNode& property, TCollection& collection) const {
     const ValueNode& value = Expect(property, ValueKind::Collection);
     collection.BeginUpdate();
-    try {
-        collection.Clear();
-        for (std::size_t i = 0; i < value.items.size(); ++i) {
-            const TReadContext itemContext = ForItem(property, static_cast<int>(i));
-            itemContext.ReadProperties(collection.Add(), value.items[i].properties);
-        }
-    } catch (...) {
-        collection.EndUpdate();
-        throw;
+    const TResetOnExit endUpdate([&collection] { collection.EndUpdate(); });
+    collection.Clear();
+    for (std::size_t i = 0; i < value.items.size(); ++i) {
+        const TReadContext itemContext = ForItem(property, static_cast<int>(i));
+        itemContext.ReadProperties(collection.Add(), value.items[i].properties);
     }
-    collection.EndUpdate();
 }
 
 void TReadContext::AddReference(const PropertyNode& property, const TClassInfo& requiredClass,

@@ -42,13 +42,10 @@ public:
     // Shows the main form and handles messages until Terminate.
     void Run();
     void Terminate();
-    bool Terminated() const { return terminated_; }
     // Handles the messages already queued, then returns.
     void ProcessMessages();
 
     TCustomForm* MainForm() const { return mainForm_; }
-    // The form that last received the focus, kept while another application is active.
-    TCustomForm* FocusedForm() const { return focusedForm_; }
     HWND Handle();
     std::string Title() const;
 
@@ -70,7 +67,7 @@ private:
 
     HWND handle_ = nullptr;
     TCustomForm* mainForm_ = nullptr;
-    TCustomForm* focusedForm_ = nullptr;
+    TCustomForm* focusedForm_ = nullptr;  // last to receive the focus, kept while another application is active
     bool terminated_ = false;
 };
 

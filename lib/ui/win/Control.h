@@ -24,7 +24,6 @@ public:
     int Top() const { return bounds_.top; }
     int Width() const { return bounds_.right - bounds_.left; }
     int Height() const { return bounds_.bottom - bounds_.top; }
-    RECT BoundsRect() const { return bounds_; }
     void SetBounds(int left, int top, int width, int height);
     // The bounds kept while an alignment places the control, restored when it is undone.
     RECT ExplicitBounds() const { return explicit_; }

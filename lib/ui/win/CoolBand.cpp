@@ -17,6 +17,13 @@ void RequireParentLook(const core::PropertyNode& property, const core::TReadCont
     if (!context.Boolean(property)) context.Fail(property, "a band with its own colour or bitmap is not supported");
 }
 
+// A band's image comes from the cool bar's image list, and there is none.
+void RequireNoImage(const core::PropertyNode& property, const core::TReadContext& context) {
+    if (context.Integer(property) != -1)
+        context.Fail(property,
+                     "a band image needs an image list, which the cool bar does not have; only -1 is supported");
+}
+
 }  // namespace
 
 UI_DEFINE_ABSTRACT_CLASS(TCoolBand, core::TCollectionItem)
@@ -74,7 +81,7 @@ void TCoolBand::ReadProperty(std::string_view name, const core::PropertyNode& pr
     else if (name == "MinHeight")
         minHeight_.Set(context.Integer(property, 0, 32767), scale_);
     else if (name == "ImageIndex")
-        imageIndex_ = context.Integer(property, -1, 32767);
+        RequireNoImage(property, context);
     else if (name == "Visible")
         visible_ = context.Boolean(property);
     else if (name == "Break")

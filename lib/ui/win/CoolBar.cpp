@@ -7,6 +7,7 @@
 #include "Color.h"
 #include "OSError.h"
 #include "ReadContext.h"
+#include "ResetOnExit.h"
 #include "Utf16.h"
 
 namespace ui::win {
@@ -36,16 +37,11 @@ void TCoolBar::CreateParams(TCreateParams& params) {
 void TCoolBar::UpdateBands() {
     if (!HandleAllocated() || Loading() || Destroying() || updatingBands_) return;
     updatingBands_ = true;  // re-parenting a band's control creates windows, which calls back here
-    try {
-        int rebarBandCount = static_cast<int>(SendMessageW(Handle(), RB_GETBANDCOUNT, 0, 0));  // RB_GETBANDCOUNT
-        for (; rebarBandCount > bands_.Count(); --rebarBandCount)
-            SendMessageW(Handle(), RB_DELETEBAND, rebarBandCount - 1, 0);  // RB_DELETEBAND
-        for (int i = 0; i < bands_.Count(); ++i) ApplyBand(bands_.Band(i), i, rebarBandCount);
-    } catch (...) {
-        updatingBands_ = false;
-        throw;
-    }
-    updatingBands_ = false;
+    const core::TResetOnExit doneUpdating([this] { updatingBands_ = false; });
+    int rebarBandCount = static_cast<int>(SendMessageW(Handle(), RB_GETBANDCOUNT, 0, 0));  // RB_GETBANDCOUNT
+    for (; rebarBandCount > bands_.Count(); --rebarBandCount)
+        SendMessageW(Handle(), RB_DELETEBAND, rebarBandCount - 1, 0);  // RB_DELETEBAND
+    for (int i = 0; i < bands_.Count(); ++i) ApplyBand(bands_.Band(i), i, rebarBandCount);
 }
 
 // RB_INSERTBAND for a new band, RB_SETBANDINFO for one the rebar has.
@@ -107,10 +103,12 @@ void TCoolBar::ControlRemoved(TControl& control) {
         if (bands_.Band(i).Control() == &control) bands_.Band(i).ForgetControl();
 }
 
-bool TCoolBar::Notified(NMHDR& header) {
-    if (header.code != RBN_CHILDSIZE) return false;
-    KeepChildWidth(reinterpret_cast<NMREBARCHILDSIZE&>(header));
-    return true;
+LRESULT TCoolBar::NotificationFromParent(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == RBN_CHILDSIZE) {
+        KeepChildWidth(*reinterpret_cast<NMREBARCHILDSIZE*>(lParam));
+        return 0;
+    }
+    return TWinControl::NotificationFromParent(message, wParam, lParam);
 }
 
 // RBN_CHILDSIZE: the rebar stretches a child to 4 pixels (at any DPI) short of

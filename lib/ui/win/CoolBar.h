@@ -32,7 +32,7 @@ protected:
     void HandleCreated() override;
     void ChildHandleCreated(TWinControl& child) override;
     void ControlRemoved(TControl& control) override;
-    bool Notified(NMHDR& header) override;
+    LRESULT NotificationFromParent(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Loaded() override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

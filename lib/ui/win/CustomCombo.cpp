@@ -77,6 +77,14 @@ void TCustomCombo::HandleDestroyed() {
     FListHandle = nullptr;
 }
 
+LRESULT TCustomCombo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    // The edit part asks its own parent, this window, for its colours; the
+    // system's combo box passes the question on to ours for the background.
+    if (message == WM_CTLCOLOREDIT && FEditHandle != nullptr && reinterpret_cast<HWND>(lParam) == FEditHandle)
+        return InFontColor(wParam, DefaultHandler(message, wParam, lParam));
+    return TWinControl::WndProc(message, wParam, lParam);
+}
+
 void TCustomCombo::ReadProperty(std::string_view name, const core::PropertyNode& property,
                                 const core::TReadContext& context) {
     if (name == "Text") {

@@ -37,6 +37,7 @@ protected:
     void CreateWnd() override;
     void DestroyWnd() override;
     void HandleDestroyed() override;
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     HWND FEditHandle = nullptr;  // null while there is no window, and for csDropDownList
     HWND FListHandle = nullptr;  // recorded for csSimple only

@@ -189,6 +189,8 @@ void TCustomForm::ReadProperty(std::string_view name, const core::PropertyNode& 
     } else if (name == "PixelsPerInch") {
         pixelsPerInch_ = context.Integer(property, 24, 960);
     } else if (name == "TextHeight") {
+        // Kept only: the height of the designer's font, for scaling by text;
+        // this form scales by PixelsPerInch and its monitor's DPI instead.
         textHeight_ = context.Integer(property, 1, 1000);
     } else if (name == "Scaled") {
         scaled_ = context.Boolean(property);

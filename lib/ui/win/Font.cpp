@@ -13,12 +13,6 @@ TFont::~TFont() {
     if (handle_ != nullptr) DeleteObject(handle_);
 }
 
-void TFont::SetHeight(int height) {
-    if (height == height_.Value()) return;
-    height_.Set(height, scale_);
-    Changed();
-}
-
 void TFont::ScaleTo(const TScale& scale) {
     scale_ = scale;
     const int before = height_.Value();

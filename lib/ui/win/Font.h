@@ -20,7 +20,6 @@ public:
     ~TFont() override;
 
     int Height() const { return height_.Value(); }
-    void SetHeight(int height);
     const std::string& Name() const { return name_; }
     TColor Color() const { return color_; }
     int Charset() const { return charset_; }

@@ -34,12 +34,19 @@ void TListBox::DestroyWnd() {
     TWinControl::DestroyWnd();
 }
 
+LRESULT TListBox::NotificationFromParent(UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = TWinControl::NotificationFromParent(message, wParam, lParam);
+    return message == WM_CTLCOLORLISTBOX ? InFontColor(wParam, result) : result;
+}
+
 void TListBox::ReadProperty(std::string_view name, const core::PropertyNode& property,
                             const core::TReadContext& context) {
     if (name == "Items") {
         items_.Clear();
         for (const std::string& line : context.StringList(property)) items_.Add(line);
     } else if (name == "ItemHeight") {
+        // Kept only: an owner-drawn list box would draw its items this high;
+        // a standard one, as this is, takes their height from its font.
         itemHeight_.Set(context.Integer(property, 1, 255), Scale());
     } else {
         TWinControl::ReadProperty(name, property, context);

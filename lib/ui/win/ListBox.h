@@ -22,6 +22,7 @@ protected:
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
     void DestroyWnd() override;
+    LRESULT NotificationFromParent(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
     TControlStrings items_{*this, TControlStrings::ListBoxMessages};

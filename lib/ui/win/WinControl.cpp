@@ -8,6 +8,7 @@
 #include "Frame.h"
 #include "OSError.h"
 #include "ReadContext.h"
+#include "ResetOnExit.h"
 #include "Utf16.h"
 
 namespace ui::win {
@@ -27,6 +28,15 @@ void RegisterOwnClass(const std::wstring& name, WNDPROC procedure) {
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.lpszClassName = name.c_str();
     if (RegisterClassExW(&windowClass) == 0) throw EOSError("RegisterClassEx " + Narrow(name));
+}
+
+// The child window a notification to its parent is about; null for any other
+// message, and for a command from a menu or an accelerator.
+HWND NotifyingChild(UINT message, LPARAM lParam) {
+    if (message == WM_COMMAND || (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC))
+        return reinterpret_cast<HWND>(lParam);
+    if (message == WM_NOTIFY) return reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+    return nullptr;
 }
 
 bool IsWinControl(const TControl& control) { return control.InheritsFrom(TWinControl::StaticClass()); }
@@ -79,15 +89,12 @@ void TWinControl::CreateHandle() {
     if (handle_ != nullptr) return;
     CreateWnd();
     ApplyFont();
-    creatingChildren_ = true;
-    try {
+    {
+        creatingChildren_ = true;
+        const core::TResetOnExit doneCreatingChildren([this] { creatingChildren_ = false; });
         for (TControl* control : InTabOrder(controls_))
             if (IsWinControl(*control)) static_cast<TWinControl*>(control)->CreateHandle();
-    } catch (...) {
-        creatingChildren_ = false;
-        throw;
     }
-    creatingChildren_ = false;
     AlignControls();
     HandleCreated();
     if (Parent() != nullptr && !Parent()->creatingChildren_) Parent()->ChildHandleCreated(*this);
@@ -286,12 +293,20 @@ LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if ((position->flags & SWP_NOSIZE) == 0) AlignControls();
         return result;
     }
-    if (message == WM_NOTIFY) {
-        auto& header = *reinterpret_cast<NMHDR*>(lParam);
-        TWinControl* sender = FromHandle(header.hwndFrom);
-        if (sender != nullptr && sender->Notified(header)) return 0;
-    }
+    // Only the child's own parent passes a notification on: a container such as
+    // the rebar hands its children's to its parent, which must not do it again.
+    TWinControl* child = FromHandle(NotifyingChild(message, lParam));
+    if (child != nullptr && child->Parent() == this) return child->NotificationFromParent(message, wParam, lParam);
     return DefaultHandler(message, wParam, lParam);
+}
+
+LRESULT TWinControl::NotificationFromParent(UINT message, WPARAM wParam, LPARAM lParam) {
+    return Parent()->DefaultHandler(message, wParam, lParam);
+}
+
+LRESULT TWinControl::InFontColor(WPARAM dc, LRESULT background) const {
+    SetTextColor(reinterpret_cast<HDC>(dc), ColorToRGB(EffectiveFont().Color()));
+    return background;
 }
 
 LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -3,6 +3,8 @@
 // when first needed, re-creates it on demand and destroys it with itself.
 // Every message passes through WndProc; no C++ exception leaves it, since
 // the system's frames between DispatchMessage and us cannot be unwound.
+// What a parent window is told about a child of its own (WM_COMMAND,
+// WM_NOTIFY, WM_CTLCOLOR*) goes on to that child's NotificationFromParent.
 
 #include <windows.h>
 
@@ -31,7 +33,6 @@ public:
     virtual bool Focused();
     void SetFocus();
 
-    bool TabStop() const { return tabStop_; }
     void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
 
     const std::vector<TControl*>& Controls() const { return controls_; }
@@ -62,14 +63,14 @@ protected:
     virtual void HandleDestroyed() {}
     virtual void ChildHandleCreated(TWinControl& child) { (void)child; }
     virtual void ControlRemoved(TControl& control) { (void)control; }
-    // A notification this control's window sent its parent (WM_NOTIFY),
-    // handed back to the control; true if it handled it.
-    virtual bool Notified(NMHDR& header) {
-        (void)header;
-        return false;
-    }
-
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // A notification the parent window received about this control, so that
+    // the control's class handles its own; by default the parent's window
+    // class handles it, as if it had never been passed on.
+    virtual LRESULT NotificationFromParent(UINT message, WPARAM wParam, LPARAM lParam);
+    // A WM_CTLCOLOR* answer: the background the default handling chose, the
+    // text in the control's font colour.
+    LRESULT InFontColor(WPARAM dc, LRESULT background) const;
 
     void BoundsChanged() override;
     void VisibleChanged() override;
