@@ -13,7 +13,8 @@ add_subdirectory(${googletest_source} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FRO
 # ui_add_test(NAME <name> SOURCES <file>... [LIBS <target>...])
 #
 # One executable, one ctest test. Registered by target name, so that ctest
-# runs a cross-built test through CMAKE_CROSSCOMPILING_EMULATOR.
+# runs a cross-built test through CMAKE_CROSSCOMPILING_EMULATOR, which for
+# Windows is Wine: there the test runs on the Wine virtual desktop.
 function(ui_add_test)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "NAME" "SOURCES;LIBS")
   if(arg_UNPARSED_ARGUMENTS)
@@ -30,4 +31,7 @@ function(ui_add_test)
   target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBS} GTest::gtest_main)
   add_test(NAME ${arg_NAME} COMMAND ${arg_NAME})
   set_tests_properties(${arg_NAME} PROPERTIES TIMEOUT 300)
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    run_in_wine_session(${arg_NAME} virtual_desktop)
+  endif()
 endfunction()

@@ -1,7 +1,7 @@
 #pragma once
-// Reading another process's windows: every query that sends a message gives
-// up after a few seconds, so that a hung program fails a test instead of
-// hanging it.
+// Reading another process's windows, for the end-to-end tests and read_log:
+// every query that sends a message gives up after a few seconds, so that a
+// hung program fails a test instead of hanging it.
 
 #include <windows.h>
 

@@ -1,0 +1,41 @@
+# The Windows tests run under Wine, each in a session of scripts/wine-session
+# (an X display and a ready Wine prefix of the build's own). A session is a
+# ctest fixture: the first test that needs it brings it up, and it goes down
+# after the last, so that `ctest -R NAME` works from any shell.
+
+set(wine_session_script ${PROJECT_SOURCE_DIR}/scripts/wine-session)
+
+function(wine_session_directory name out)
+  set(${out} ${CMAKE_BINARY_DIR}/wine/${name} PARENT_SCOPE)
+endfunction()
+
+# wine_session(<name> <desktop>)
+#
+# A session named <name> on a desktop of scripts/wine-session's: the fixture
+# wine_<name>, brought up by the test wine_<name>_up and taken down by
+# wine_<name>_down.
+function(wine_session name desktop)
+  wine_session_directory(${name} directory)
+  add_test(NAME wine_${name}_up COMMAND ${wine_session_script} up ${directory} ${desktop})
+  add_test(NAME wine_${name}_down COMMAND ${wine_session_script} down ${directory})
+  # The first start sets up the prefix: about 10 s on a quiet machine.
+  set_tests_properties(wine_${name}_up PROPERTIES FIXTURES_SETUP wine_${name} TIMEOUT 180)
+  set_tests_properties(wine_${name}_down PROPERTIES FIXTURES_CLEANUP wine_${name} TIMEOUT 60)
+endfunction()
+
+# run_in_wine_session(<test> <name>)
+#
+# Runs <test>, registered by target name so that ctest starts it through
+# scripts/wine-run, in the session <name>.
+function(run_in_wine_session test name)
+  wine_session_directory(${name} directory)
+  set_tests_properties(${test} PROPERTIES
+    FIXTURES_REQUIRED wine_${name}
+    ENVIRONMENT WINE_SESSION=${directory})
+endfunction()
+
+# Every window inside one Wine desktop: showing and hiding a window waits for
+# no window manager, and Wine draws the frames as Windows does.
+wine_session(virtual_desktop virtual-desktop)
+# Each window managed by openbox, as on a user's desktop.
+wine_session(window_manager window-manager)
