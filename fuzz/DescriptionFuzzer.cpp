@@ -31,7 +31,7 @@ namespace ui::core::test {
 namespace {
 
 // Small, so that inputs of a few kilobytes reach and cross every limit.
-constexpr DescriptionLimits kLimits{.maxBytes = 2048, .maxDepth = 16, .maxStringBytes = 256, .maxIdentifierBytes = 64};
+constexpr TDescriptionLimits FuzzLimits{.maxBytes = 2048, .maxDepth = 16, .maxStringBytes = 256, .maxIdentifierBytes = 64};
 
 // The root classes whose descriptions an input's parts are, in order.
 const std::vector<std::string>& ResourceNames() {
@@ -61,7 +61,7 @@ std::map<std::string, std::string> SplitIntoResources(std::string_view input) {
 
 // Line 0 means no position (a description that is not there); any other must
 // lie in the text, or just past the end of its line. CR, LF and CRLF end lines.
-bool PointsIntoText(SourcePos pos, std::string_view text) {
+bool PointsIntoText(TSourcePos pos, std::string_view text) {
     if (pos.line == 0) return pos.column == 0;
     std::size_t lineStart = 0;
     for (int line = 1; line < pos.line; ++line) {
@@ -74,12 +74,12 @@ bool PointsIntoText(SourcePos pos, std::string_view text) {
 }
 
 // Enough for every message with its names cut short; a longer one quotes something whole.
-constexpr std::size_t kMaxErrorTextBytes = 500;
+constexpr std::size_t MaxErrorTextBytes = 500;
 
 void CheckError(const EReadError& error, const std::map<std::string, std::string>& resources) {
-    const ReadErrorLocation& at = error.Location();
+    const TReadErrorLocation& at = error.Location();
     if (error.Message().empty()) Finding(std::string("an error without a message: ") + error.what());
-    if (std::string_view(error.what()).size() > kMaxErrorTextBytes)
+    if (std::string_view(error.what()).size() > MaxErrorTextBytes)
         Finding("an error text of " + std::to_string(std::string_view(error.what()).size()) + " bytes");
     if (at.pos.line == 0) return;
     const auto text = resources.find(at.resource);
@@ -93,7 +93,7 @@ std::string LoadError(const TClassInfo& rootClass, const std::map<std::string, s
     const MapDescriptionSource source(resources);
     const std::unique_ptr<TComponent> root(rootClass.create(nullptr));  // freed whatever the load built
     try {
-        TReader(registry, source, kLimits).Load(*root);
+        TReader(registry, source, FuzzLimits).Load(*root);
     } catch (const EReadError& error) {
         CheckError(error, resources);
         return error.what();
@@ -113,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string parseError;
     try {
-        ParseDescription(input, formResource, kLimits);
+        ParseDescription(input, formResource, FuzzLimits);
     } catch (const EReadError& error) {
         CheckError(error, {{formResource, std::string(input)}});
         parseError = error.what();

@@ -13,28 +13,28 @@ namespace {
 
 using namespace std::string_literals;
 
-constexpr const char* kResource = "TFORM1";
+constexpr const char* FormResource = "TFORM1";
 
-std::string At(SourcePos pos) { return std::to_string(pos.line) + ":" + std::to_string(pos.column); }
+std::string At(TSourcePos pos) { return std::to_string(pos.line) + ":" + std::to_string(pos.column); }
 
 // A compact text form of a value, so a table row can state all of it.
-std::string Render(const ValueNode& value) {
+std::string Render(const TValueNode& value) {
     auto join = [](const std::vector<std::string>& parts, const char* separator) {
         std::string joined;
         for (const std::string& part : parts) joined += (joined.empty() ? "" : separator) + part;
         return joined;
     };
     switch (value.kind) {
-        case ValueKind::Integer: return "int " + std::to_string(value.integer);
-        case ValueKind::String: return "str " + value.text;
-        case ValueKind::Identifier: return "id " + value.text;
-        case ValueKind::Set: return "set [" + join(value.elements, ",") + "]";
-        case ValueKind::StringList: return "list (" + join(value.elements, "|") + ")";
-        case ValueKind::Collection: {
+        case TValueKind::Integer: return "int " + std::to_string(value.integer);
+        case TValueKind::String: return "str " + value.text;
+        case TValueKind::Identifier: return "id " + value.text;
+        case TValueKind::Set: return "set [" + join(value.elements, ",") + "]";
+        case TValueKind::StringList: return "list (" + join(value.elements, "|") + ")";
+        case TValueKind::Collection: {
             std::string rendered = "coll <";
-            for (const CollectionItemNode& item : value.items) {
+            for (const TCollectionItemNode& item : value.items) {
                 rendered += "item{";
-                for (const PropertyNode& property : item.properties)
+                for (const TPropertyNode& property : item.properties)
                     rendered += property.name + "=" + Render(property.value) + ";";
                 rendered += "}";
             }
@@ -77,13 +77,13 @@ std::string WithStringOfBytes(std::size_t bytes) {
 }
 
 // Pads with a comment on line 2 to exactly `bytes`.
-const std::string kSizedHead = "object A: T end\n#";
+const std::string SizedHead = "object A: T end\n#";
 
-std::string OfTotalSize(std::size_t bytes) { return kSizedHead + std::string(bytes - kSizedHead.size(), 'x'); }
+std::string OfTotalSize(std::size_t bytes) { return SizedHead + std::string(bytes - SizedHead.size(), 'x'); }
 
-int ColumnInPadding(std::size_t offset) { return static_cast<int>(offset - kSizedHead.find('#') + 1); }
+int ColumnInPadding(std::size_t offset) { return static_cast<int>(offset - SizedHead.find('#') + 1); }
 
-const std::string kFullDescription = R"(object Form1: TForm1
+const std::string FullDescription = R"(object Form1: TForm1
   Left = 0
   Caption = "Form1"
   Font.Height = -11
@@ -110,18 +110,18 @@ const std::string kFullDescription = R"(object Form1: TForm1
 end
 )";
 
-TEST(DescriptionParser, ReadsAFullNestedDescription) {
-    const ObjectNode form = ParseDescription(kFullDescription, kResource);
+TEST(TDescriptionParser, ReadsAFullNestedDescription) {
+    const TObjectNode form = ParseDescription(FullDescription, FormResource);
 
     EXPECT_EQ(At(form.pos), "1:1");
-    EXPECT_EQ(form.kind, ObjectKind::Object);
+    EXPECT_EQ(form.kind, TObjectKind::Object);
     EXPECT_EQ(form.name, "Form1");
     EXPECT_EQ(form.className, "TForm1");
     std::vector<std::string> names;
-    for (const PropertyNode& property : form.properties) names.push_back(property.name);
+    for (const TPropertyNode& property : form.properties) names.push_back(property.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Left", "Caption", "Font.Height", "Font.Style", "Color",
                                                "OldCreateOrder", "OnCreate", "Hint"}));
-    const PropertyNode& fontHeight = form.properties[2];
+    const TPropertyNode& fontHeight = form.properties[2];
     EXPECT_EQ(At(fontHeight.pos), "4:3");
     EXPECT_EQ(At(fontHeight.value.pos), "4:17");
     EXPECT_EQ(Render(fontHeight.value), "int -11");
@@ -130,31 +130,31 @@ TEST(DescriptionParser, ReadsAFullNestedDescription) {
     EXPECT_EQ(Render(form.properties[7].value), "str Grüße \xF0\x9F\x98\x80");
     ASSERT_EQ(form.children.size(), 2u);
 
-    const ObjectNode& listBox = form.children[0];
+    const TObjectNode& listBox = form.children[0];
     EXPECT_EQ(At(listBox.pos), "10:3");
-    EXPECT_EQ(listBox.kind, ObjectKind::Object);
+    EXPECT_EQ(listBox.kind, TObjectKind::Object);
     EXPECT_EQ(listBox.className, "TListBox");
     ASSERT_EQ(listBox.properties.size(), 2u);
     EXPECT_EQ(At(listBox.properties[1].value.pos), "12:13");
     EXPECT_EQ(Render(listBox.properties[1].value), "list (first line|second)");
     EXPECT_TRUE(listBox.children.empty());
 
-    const ObjectNode& frame = form.children[1];
+    const TObjectNode& frame = form.children[1];
     EXPECT_EQ(At(frame.pos), "14:3");
-    EXPECT_EQ(frame.kind, ObjectKind::Inline);
+    EXPECT_EQ(frame.kind, TObjectKind::Inline);
     EXPECT_EQ(frame.name, "Frame21");
     EXPECT_EQ(frame.className, "TFrame2");
     ASSERT_EQ(frame.properties.size(), 1u);
     EXPECT_EQ(Render(frame.properties[0].value), "int 135");
     ASSERT_EQ(frame.children.size(), 1u);
 
-    const ObjectNode& coolBar = frame.children[0];
+    const TObjectNode& coolBar = frame.children[0];
     EXPECT_EQ(At(coolBar.pos), "16:5");
-    EXPECT_EQ(coolBar.kind, ObjectKind::Inherited);
+    EXPECT_EQ(coolBar.kind, TObjectKind::Inherited);
     EXPECT_EQ(coolBar.name, "CoolBar1");
     EXPECT_EQ(coolBar.className, "TCoolBar");
     ASSERT_EQ(coolBar.properties.size(), 2u);
-    const ValueNode& bands = coolBar.properties[1].value;
+    const TValueNode& bands = coolBar.properties[1].value;
     EXPECT_EQ(At(bands.pos), "18:15");
     EXPECT_EQ(Render(bands), "coll <item{Control=id Frame21.ComboBox1;ImageIndex=int -1;}>");
     ASSERT_EQ(bands.items.size(), 1u);
@@ -173,14 +173,14 @@ struct GoodValue {
 class ValueKinds : public testing::TestWithParam<GoodValue> {};
 
 TEST_P(ValueKinds, ReadAsWritten) {
-    const ObjectNode form = ParseDescription("object A: T\n  P = " + GetParam().written + "\nend\n", kResource);
+    const TObjectNode form = ParseDescription("object A: T\n  P = " + GetParam().written + "\nend\n", FormResource);
     ASSERT_EQ(form.properties.size(), 1u);
     EXPECT_EQ(At(form.properties[0].value.pos), "2:7");
     EXPECT_EQ(Render(form.properties[0].value), GetParam().rendered);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DescriptionParser, ValueKinds,
+    TDescriptionParser, ValueKinds,
     testing::ValuesIn(std::vector<GoodValue>{
         {"Zero", "0", "int 0"},
         {"Negative", "-11", "int -11"},
@@ -220,7 +220,7 @@ struct Layout {
 class Layouts : public testing::TestWithParam<Layout> {};
 
 TEST_P(Layouts, KeepTreeAndPositions) {
-    const ObjectNode form = ParseDescription(GetParam().text, kResource);
+    const TObjectNode form = ParseDescription(GetParam().text, FormResource);
     EXPECT_EQ(form.name, "A");
     ASSERT_EQ(form.properties.size(), 1u);
     EXPECT_EQ(form.properties[0].name, "X");
@@ -229,7 +229,7 @@ TEST_P(Layouts, KeepTreeAndPositions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DescriptionParser, Layouts,
+    TDescriptionParser, Layouts,
     testing::ValuesIn(std::vector<Layout>{
         {"Utf8ByteOrderMarkIsNotAColumn", "\xEF\xBB\xBFobject A: T X = 1 end", "1:13"},
         {"CrLfLineEnds", "object A: T\r\n  X = 1\r\nend\r\n", "2:3"},
@@ -243,26 +243,26 @@ INSTANTIATE_TEST_SUITE_P(
     }),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(DescriptionParser, AcceptsInputExactlyAtEachLimit) {
-    const DescriptionLimits limits;
-    EXPECT_NO_THROW(ParseDescription(NestedObjects(limits.maxDepth), kResource));
-    EXPECT_NO_THROW(ParseDescription(NestedCollections(limits.maxDepth - 1), kResource));
-    EXPECT_NO_THROW(ParseDescription(WithStringOfBytes(limits.maxStringBytes), kResource));
+TEST(TDescriptionParser, AcceptsInputExactlyAtEachLimit) {
+    const TDescriptionLimits limits;
+    EXPECT_NO_THROW(ParseDescription(NestedObjects(limits.maxDepth), FormResource));
+    EXPECT_NO_THROW(ParseDescription(NestedCollections(limits.maxDepth - 1), FormResource));
+    EXPECT_NO_THROW(ParseDescription(WithStringOfBytes(limits.maxStringBytes), FormResource));
     std::string escapes;  // the limit applies to the unescaped value, not to how it is written
     for (std::size_t i = 0; i < limits.maxStringBytes / 2; ++i) escapes += "\\u{E9}";
-    EXPECT_NO_THROW(ParseDescription("object A: T X = \"" + escapes + "\" end", kResource));
-    EXPECT_NO_THROW(ParseDescription(OfTotalSize(limits.maxBytes), kResource));
+    EXPECT_NO_THROW(ParseDescription("object A: T X = \"" + escapes + "\" end", FormResource));
+    EXPECT_NO_THROW(ParseDescription(OfTotalSize(limits.maxBytes), FormResource));
 
     const std::string longName(limits.maxIdentifierBytes, 'n');
-    const ObjectNode form =
-        ParseDescription("object " + longName + ": T " + longName + "." + longName + " = 1 end", kResource);
+    const TObjectNode form =
+        ParseDescription("object " + longName + ": T " + longName + "." + longName + " = 1 end", FormResource);
     EXPECT_EQ(form.name, longName);
     EXPECT_EQ(form.properties.at(0).name, longName + "." + longName);
 }
 
 struct CustomLimit {
     const char* name;
-    DescriptionLimits limits;
+    TDescriptionLimits limits;
     std::string text;
     std::string message;
 };
@@ -271,7 +271,7 @@ class CustomLimits : public testing::TestWithParam<CustomLimit> {};
 
 TEST_P(CustomLimits, AreEnforced) {
     try {
-        ParseDescription(GetParam().text, kResource, GetParam().limits);
+        ParseDescription(GetParam().text, FormResource, GetParam().limits);
         FAIL() << "no error";
     } catch (const EReadError& error) {
         EXPECT_NE(error.Message().find(GetParam().message), std::string::npos) << error.Message();
@@ -279,7 +279,7 @@ TEST_P(CustomLimits, AreEnforced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DescriptionParser, CustomLimits,
+    TDescriptionParser, CustomLimits,
     testing::ValuesIn(std::vector<CustomLimit>{
         {"Bytes", {.maxBytes = 10}, "object A: T end", "description is 15 bytes, more than the limit of 10"},
         {"Depth", {.maxDepth = 1}, NestedObjects(2), "limit of 1 levels"},
@@ -305,11 +305,11 @@ class BadDescriptions : public testing::TestWithParam<BadDescription> {};
 TEST_P(BadDescriptions, AreRejectedWithWhatAndWhere) {
     const BadDescription& bad = GetParam();
     try {
-        ParseDescription(bad.text, kResource);
+        ParseDescription(bad.text, FormResource);
         FAIL() << "no error";
     } catch (const EReadError& error) {
-        const ReadErrorLocation& at = error.Location();
-        EXPECT_EQ(at.resource, kResource);
+        const TReadErrorLocation& at = error.Location();
+        EXPECT_EQ(at.resource, FormResource);
         EXPECT_EQ(At(at.pos), At({bad.line, bad.column})) << error.what();
         EXPECT_NE(error.Message().find(bad.message), std::string::npos) << error.Message();
         EXPECT_EQ(at.componentPath, bad.componentPath);
@@ -317,10 +317,10 @@ TEST_P(BadDescriptions, AreRejectedWithWhatAndWhere) {
     }
 }
 
-const DescriptionLimits kDefaults;
+const TDescriptionLimits DefaultLimits;
 
 INSTANTIATE_TEST_SUITE_P(
-    DescriptionParser, BadDescriptions,
+    TDescriptionParser, BadDescriptions,
     testing::ValuesIn(std::vector<BadDescription>{
         // What the text is made of
         {"EmptyInput", "", 1, 1, R"(expected "object", "inherited" or "inline", found end of input)", "", ""},
@@ -341,10 +341,10 @@ INSTANTIATE_TEST_SUITE_P(
         {"EncodedBeyondUnicode", "object A: T\n  Caption = \"\xF4\x90\x80\x80\"\nend", 2, 14, "invalid UTF-8", "", ""},
         {"EncodedSurrogate", "object A: T\n  Caption = \"\xED\xA0\x80\"\nend", 2, 14, "invalid UTF-8", "", ""},
         {"SequenceCutByEndOfInput", "object A: T end #\xE2\x82", 1, 18, "invalid UTF-8", "", ""},
-        {"TotalSizeLimit", OfTotalSize(kDefaults.maxBytes + 1), 2, ColumnInPadding(kDefaults.maxBytes),
+        {"TotalSizeLimit", OfTotalSize(DefaultLimits.maxBytes + 1), 2, ColumnInPadding(DefaultLimits.maxBytes),
          "more than the limit of 1048576", "", ""},
-        {"TotalSizeLimitComesBeforeWhatLiesBeyondIt", OfTotalSize(kDefaults.maxBytes) + "\xFF", 2,
-         ColumnInPadding(kDefaults.maxBytes), "more than the limit of 1048576", "", ""},
+        {"TotalSizeLimitComesBeforeWhatLiesBeyondIt", OfTotalSize(DefaultLimits.maxBytes) + "\xFF", 2,
+         ColumnInPadding(DefaultLimits.maxBytes), "more than the limit of 1048576", "", ""},
         {"ControlCharacterOutsideStrings", "object A: T\n  \x01 Left = 1\nend", 2, 3,
          "unexpected control character U+0001", "A", ""},
         {"UnexpectedCharacter", "object A: T\n  Left = @\nend", 2, 10, R"(unexpected character "@")", "A", "Left"},
@@ -373,8 +373,8 @@ INSTANTIATE_TEST_SUITE_P(
          R"(unexpected character "@")", "A", "Left"},
         {"CodePointEscapeOfNul", "object A: T X = \"Form1\\u{0}X\" end", 1, 23,
          "\\u{0} is the NUL character, which a string cannot hold", "A", "X"},
-        {"OverlongString", WithStringOfBytes(kDefaults.maxStringBytes + 1), 2,
-         static_cast<int>(14 + kDefaults.maxStringBytes), "string is longer than the limit of 65536 bytes", "A",
+        {"OverlongString", WithStringOfBytes(DefaultLimits.maxStringBytes + 1), 2,
+         static_cast<int>(14 + DefaultLimits.maxStringBytes), "string is longer than the limit of 65536 bytes", "A",
          "Caption"},
 
         // Numbers
@@ -399,8 +399,8 @@ INSTANTIATE_TEST_SUITE_P(
          R"(keyword "end" cannot be part of a dotted name)", "A", ""},
         {"DottedComponentName", "object A.B: T end", 1, 8, R"(found dotted name "A.B")", "", ""},
         {"DanglingDot", "object A: T\n  Font. = 1\nend", 2, 8, R"(expected a name after "Font.")", "A", ""},
-        {"OverlongIdentifier", "object " + std::string(kDefaults.maxIdentifierBytes + 1, 'a') + ": T end", 1,
-         static_cast<int>(8 + kDefaults.maxIdentifierBytes), "name is longer than the limit of 255 bytes", "", ""},
+        {"OverlongIdentifier", "object " + std::string(DefaultLimits.maxIdentifierBytes + 1, 'a') + ": T end", 1,
+         static_cast<int>(8 + DefaultLimits.maxIdentifierBytes), "name is longer than the limit of 255 bytes", "", ""},
 
         // Structure
         {"MissingEquals", "object Form1: TForm1\n  Caption \"Form1\"\nend", 2, 11,
@@ -430,11 +430,11 @@ INSTANTIATE_TEST_SUITE_P(
          "property Left after child component ListBox1", "Form1", ""},
         {"ItemOutsideCollection", "object A: T\n  item\nend", 2, 3,
          R"(expected property, child component or "end" to close A, found keyword "item")", "A", ""},
-        {"DepthLimitExceeded", NestedObjects(kDefaults.maxDepth + 1), kDefaults.maxDepth + 1, 1,
-         "nested deeper than the limit of 64 levels", NestedPath(kDefaults.maxDepth), ""},
-        {"CollectionDepthLimitExceeded", NestedCollections(kDefaults.maxDepth), 1,
-         static_cast<int>(std::string("object A: T X = <").size() + 10 * (kDefaults.maxDepth - 1) + 1),
-         "nested deeper than the limit of 64 levels", "A", NestedCollectionProperty(kDefaults.maxDepth)},
+        {"DepthLimitExceeded", NestedObjects(DefaultLimits.maxDepth + 1), DefaultLimits.maxDepth + 1, 1,
+         "nested deeper than the limit of 64 levels", NestedPath(DefaultLimits.maxDepth), ""},
+        {"CollectionDepthLimitExceeded", NestedCollections(DefaultLimits.maxDepth), 1,
+         static_cast<int>(std::string("object A: T X = <").size() + 10 * (DefaultLimits.maxDepth - 1) + 1),
+         "nested deeper than the limit of 64 levels", "A", NestedCollectionProperty(DefaultLimits.maxDepth)},
         {"GarbageAfterFinalEnd", "object A: T\nend\nobject B: T\nend\n", 3, 1,
          R"(expected end of input after the final "end", found keyword "object")", "", ""},
     }),
@@ -443,12 +443,12 @@ INSTANTIATE_TEST_SUITE_P(
 // Whatever the cut, a truncated description is an error, and the lexer must not
 // look past the end: the text sits in a buffer of exactly its size so the
 // address sanitizer sees any overread.
-TEST(DescriptionParser, EveryTruncationIsAnErrorAndStaysInBounds) {
-    const std::size_t complete = kFullDescription.rfind("end") + 3;
+TEST(TDescriptionParser, EveryTruncationIsAnErrorAndStaysInBounds) {
+    const std::size_t complete = FullDescription.rfind("end") + 3;
     for (std::size_t size = 0; size < complete; ++size) {
         const auto buffer = std::make_unique<char[]>(size);
-        kFullDescription.copy(buffer.get(), size);
-        EXPECT_THROW(ParseDescription(std::string_view(buffer.get(), size), kResource), EReadError)
+        FullDescription.copy(buffer.get(), size);
+        EXPECT_THROW(ParseDescription(std::string_view(buffer.get(), size), FormResource), EReadError)
             << "cut after " << size << " bytes";
     }
 }

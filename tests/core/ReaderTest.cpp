@@ -15,7 +15,7 @@ namespace {
 
 using Resources = std::map<std::string, std::string>;
 
-constexpr const char* kFrame = R"(object Frame2: TTestFrame2
+constexpr const char* StoredFrame = R"(object Frame2: TTestFrame2
   Width = 320
   Caption = "frame"
   object CoolBar1: TTestBar
@@ -41,7 +41,7 @@ end
 
 // Bar1 refers forward to a frame instance's component; Frame21 overrides some
 // of the frame's values, Frame22 none.
-constexpr const char* kForm = R"(object Form1: TTestForm1
+constexpr const char* StoredForm = R"(object Form1: TTestForm1
   Caption = "Form1"
   Font.Height = -11
   Font.Name = "Tahoma"
@@ -119,7 +119,7 @@ protected:
     }
 
     std::unique_ptr<TTestForm1> LoadForm() const {
-        return Load<TTestForm1>({{"TTESTFORM1", kForm}, {"TTESTFRAME2", kFrame}});
+        return Load<TTestForm1>({{"TTESTFORM1", StoredForm}, {"TTESTFRAME2", StoredFrame}});
     }
 
     // The error loading a root of rootClass raises. The partly built root is freed
@@ -292,7 +292,7 @@ TEST_F(ReaderTest, InlineFrameInstancesShareNothing) {
 }
 
 TEST_F(ReaderTest, FrameLoadedOnItsOwnAfterAnInstanceKeepsItsOwnValues) {
-    const Resources resources{{"TTESTFORM1", kForm}, {"TTESTFRAME2", kFrame}};
+    const Resources resources{{"TTESTFORM1", StoredForm}, {"TTESTFRAME2", StoredFrame}};
     const auto form = Load<TTestForm1>(resources);
     const auto frame = Load<TTestFrame2>(resources);
 
@@ -343,7 +343,7 @@ TEST_F(ReaderTest, ReferenceFindsAComponentAFrameInstanceAdds) {
   inline Frame22: TTestFrame2
   end
 end)"},
-                                        {"TTESTFRAME2", kFrame}});
+                                        {"TTESTFRAME2", StoredFrame}});
 
     ASSERT_NE(form->Button2, nullptr);
     EXPECT_EQ(form->Button2->Owner(), form->Frame21);
@@ -360,13 +360,13 @@ TEST_F(ReaderTest, ErrorTextSaysWhatAndWhere) {
 struct BadDescription {
     const char* name;
     Resources resources;
-    ReadErrorLocation expected;
+    TReadErrorLocation expected;
     const char* message;  // a part of the message
     const TClassInfo& (*rootClass)() = &TTestForm1::StaticClass;
 };
 
 // The form's description with the good frame beside it.
-Resources Form(const char* form) { return {{"TTESTFORM1", form}, {"TTESTFRAME2", kFrame}}; }
+Resources Form(const char* form) { return {{"TTESTFORM1", form}, {"TTESTFRAME2", StoredFrame}}; }
 
 std::ostream& operator<<(std::ostream& out, const BadDescription& bad) { return out << bad.name; }
 
@@ -408,7 +408,7 @@ TEST_F(ReaderTest, ErrorTextStaysShortWhateverTheNames) {
     EXPECT_EQ(error.Location().property, huge);
 }
 
-const BadDescription kBadDescriptions[] = {
+const BadDescription BadDescriptionCases[] = {
     {"UnknownClass",
      Form(R"(object Form1: TTestForm1
   object Button1: TNoSuch
@@ -528,7 +528,7 @@ end)"),
      {"TTESTFORM1", {3, 5}, "Form1.Button1.Button2", ""},
      "TTestControl cannot contain TTestControl"},
     {"MissingRootDescription",
-     {{"TTESTFRAME2", kFrame}},
+     {{"TTESTFRAME2", StoredFrame}},
      {"TTESTFORM1", {0, 0}, "", ""},
      "no stored description for class TTestForm1"},
     {"MissingFrameDescription",
@@ -788,7 +788,7 @@ class BadDescriptionTest : public ReaderTest, public ::testing::WithParamInterfa
 TEST_P(BadDescriptionTest, FailsSayingWhatAndWhere) {
     const BadDescription& bad = GetParam();
     const EReadError error = LoadError(bad.resources, bad.rootClass());
-    const ReadErrorLocation& at = error.Location();
+    const TReadErrorLocation& at = error.Location();
     EXPECT_EQ(at.resource, bad.expected.resource) << error.what();
     EXPECT_EQ(at.pos.line, bad.expected.pos.line) << error.what();
     EXPECT_EQ(at.pos.column, bad.expected.pos.column) << error.what();
@@ -797,7 +797,7 @@ TEST_P(BadDescriptionTest, FailsSayingWhatAndWhere) {
     EXPECT_NE(error.Message().find(bad.message), std::string::npos) << error.what();
 }
 
-INSTANTIATE_TEST_SUITE_P(Reader, BadDescriptionTest, ::testing::ValuesIn(kBadDescriptions),
+INSTANTIATE_TEST_SUITE_P(Reader, BadDescriptionTest, ::testing::ValuesIn(BadDescriptionCases),
                          [](const ::testing::TestParamInfo<BadDescription>& info) { return info.param.name; });
 
 }  // namespace

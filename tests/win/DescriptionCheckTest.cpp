@@ -24,7 +24,7 @@ namespace {
 
 using namespace ui::win;
 using ui::core::EReadError;
-using ui::core::ReadErrorLocation;
+using ui::core::TReadErrorLocation;
 
 class TBandFrame : public TFrame {
     UI_DECLARE_CLASS()
@@ -107,7 +107,7 @@ end
 )";
 }
 
-const std::string kFrame = Frame("ComboBox1");
+const std::string StoredFrame = Frame("ComboBox1");
 
 class DescriptionCheck : public ::testing::Test {
 public:
@@ -120,7 +120,7 @@ public:
     }
 
 protected:
-    std::unique_ptr<TBandForm> Load(const std::string& form, const std::string& frame = kFrame) const {
+    std::unique_ptr<TBandForm> Load(const std::string& form, const std::string& frame = StoredFrame) const {
         const ui::core::test::MapDescriptionSource source({{"TBANDFORM", form}, {"TBANDFRAME", frame}});
         auto root = std::make_unique<TBandForm>(&Application);
         ui::core::TReader(StandardClasses(), source).Load(*root);
@@ -132,7 +132,7 @@ struct Unbuildable {
     const char* name;
     std::string form;
     std::string frame;
-    ReadErrorLocation expected;
+    TReadErrorLocation expected;
     const char* message;
 };
 
@@ -146,7 +146,7 @@ TEST_P(UnbuildableDescription, IsAReadErrorSayingWhatAndWhere) {
         Load(bad.form, bad.frame);
         FAIL() << "loaded without an error";
     } catch (const EReadError& error) {
-        const ReadErrorLocation& at = error.Location();
+        const TReadErrorLocation& at = error.Location();
         EXPECT_EQ(at.resource, bad.expected.resource) << error.what();
         EXPECT_EQ(at.pos.line, bad.expected.pos.line) << error.what();
         EXPECT_EQ(at.pos.column, bad.expected.pos.column) << error.what();
@@ -160,16 +160,16 @@ INSTANTIATE_TEST_SUITE_P(
     Descriptions, UnbuildableDescription,
     ::testing::Values(
         // The frame would go inside its own cool bar, a cycle of parents.
-        Unbuildable{"BandCarriesTheFrameThatHoldsItsCoolBar", Form("Frame21"), kFrame,
+        Unbuildable{"BandCarriesTheFrameThatHoldsItsCoolBar", Form("Frame21"), StoredFrame,
                     {"TBANDFORM", {17, 21}, "Form1.Frame21.CoolBar1", "Bands[0].Control"},
                     "Frame21 holds the band's cool bar and cannot be carried by the band"},
-        Unbuildable{"BandCarriesItsOwnCoolBar", Form("Frame21.CoolBar1"), kFrame,
+        Unbuildable{"BandCarriesItsOwnCoolBar", Form("Frame21.CoolBar1"), StoredFrame,
                     {"TBANDFORM", {17, 21}, "Form1.Frame21.CoolBar1", "Bands[0].Control"},
                     "CoolBar1 is the band's own cool bar and cannot be carried by the band"},
         Unbuildable{"BandOfTheFramesOwnDescriptionCarriesItsCoolBar", Form("ListBox1"), Frame("CoolBar1"),
                     {"TBANDFRAME", {9, 19}, "Form1.Frame21.CoolBar1", "Bands[0].Control"},
                     "CoolBar1 is the band's own cool bar and cannot be carried by the band"},
-        Unbuildable{"TwoBandsCarryOneControl", Form("Frame21.ComboBox1", "Frame21.ComboBox1"), kFrame,
+        Unbuildable{"TwoBandsCarryOneControl", Form("Frame21.ComboBox1", "Frame21.ComboBox1"), StoredFrame,
                     {"TBANDFORM", {20, 21}, "Form1.Frame21.CoolBar1", "Bands[1].Control"},
                     "ComboBox1 is already the control of band 0"},
         // Any image but none (-1) would need an image list.
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
   end
 end
 )",
-                    kFrame, {"TBANDFORM", {4, 3}, "Form1.Frame21", ""},
+                    StoredFrame, {"TBANDFORM", {4, 3}, "Form1.Frame21", ""},
                     "frame TBandFrame is stored with \"object\"; use \"inline\" so that its own description is read"}),
     [](const ::testing::TestParamInfo<Unbuildable>& info) { return std::string(info.param.name); });
 

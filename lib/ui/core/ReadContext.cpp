@@ -9,14 +9,14 @@
 namespace ui::core {
 namespace {
 
-const char* KindName(ValueKind kind) {
+const char* KindName(TValueKind kind) {
     switch (kind) {
-        case ValueKind::Integer: return "an integer";
-        case ValueKind::String: return "a string";
-        case ValueKind::Identifier: return "an identifier";
-        case ValueKind::Set: return "a set";
-        case ValueKind::StringList: return "a list of strings";
-        case ValueKind::Collection: return "a collection";
+        case TValueKind::Integer: return "an integer";
+        case TValueKind::String: return "a string";
+        case TValueKind::Identifier: return "an identifier";
+        case TValueKind::Set: return "a set";
+        case TValueKind::StringList: return "a list of strings";
+        case TValueKind::Collection: return "a collection";
     }
     return "a value";
 }
@@ -37,15 +37,15 @@ TReadContext TReadContext::ForComponent(const std::string& name) const {
     return child;
 }
 
-TReadContext TReadContext::ForItem(const PropertyNode& collection, int index) const {
+TReadContext TReadContext::ForItem(const TPropertyNode& collection, int index) const {
     TReadContext item = *this;
     item.where_.EnterProperty(collection.name);
     item.where_.EnterItem(static_cast<std::size_t>(index));
     return item;
 }
 
-ReadErrorLocation TReadContext::At(SourcePos pos, std::string_view property) const {
-    ReadErrorLocation at = where_.At(pos);
+TReadErrorLocation TReadContext::At(TSourcePos pos, std::string_view property) const {
+    TReadErrorLocation at = where_.At(pos);
     if (property.empty())
         at.property.clear();
     else
@@ -53,56 +53,56 @@ ReadErrorLocation TReadContext::At(SourcePos pos, std::string_view property) con
     return at;
 }
 
-void TReadContext::Fail(const PropertyNode& property, const std::string& message) const {
+void TReadContext::Fail(const TPropertyNode& property, const std::string& message) const {
     At(property.value.pos, property.name).Fail(message);
 }
 
-void TReadContext::Fail(const ObjectNode& node, const std::string& message) const { At(node.pos, {}).Fail(message); }
+void TReadContext::Fail(const TObjectNode& node, const std::string& message) const { At(node.pos, {}).Fail(message); }
 
-void TReadContext::Fail(SourcePos pos, const std::string& message) const { At(pos, {}).Fail(message); }
+void TReadContext::Fail(TSourcePos pos, const std::string& message) const { At(pos, {}).Fail(message); }
 
-void TReadContext::ReadProperties(TPersistent& object, const std::vector<PropertyNode>& properties) const {
+void TReadContext::ReadProperties(TPersistent& object, const std::vector<TPropertyNode>& properties) const {
     std::set<std::string_view> seen;
-    for (const PropertyNode& property : properties) {
+    for (const TPropertyNode& property : properties) {
         CheckStoredOnce(seen.insert(property.name).second, property, "property");
         object.ReadProperty(property.name, property, *this);
     }
 }
 
-const ValueNode& TReadContext::Expect(const PropertyNode& property, ValueKind kind) const {
+const TValueNode& TReadContext::Expect(const TPropertyNode& property, TValueKind kind) const {
     if (property.value.kind != kind)
         Fail(property, std::string("expected ") + KindName(kind) + ", found " + KindName(property.value.kind));
     return property.value;
 }
 
-int TReadContext::Integer(const PropertyNode& property) const { return Expect(property, ValueKind::Integer).integer; }
+int TReadContext::Integer(const TPropertyNode& property) const { return Expect(property, TValueKind::Integer).integer; }
 
-int TReadContext::Integer(const PropertyNode& property, int min, int max) const {
+int TReadContext::Integer(const TPropertyNode& property, int min, int max) const {
     const int value = Integer(property);
     if (value < min || value > max)
         Fail(property, std::to_string(value) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
     return value;
 }
 
-bool TReadContext::Boolean(const PropertyNode& property) const {
+bool TReadContext::Boolean(const TPropertyNode& property) const {
     return Choice<bool>(property, {{"True", true}, {"False", false}});
 }
 
-const std::string& TReadContext::String(const PropertyNode& property) const {
-    return Expect(property, ValueKind::String).text;
+const std::string& TReadContext::String(const TPropertyNode& property) const {
+    return Expect(property, TValueKind::String).text;
 }
 
-const std::string& TReadContext::Identifier(const PropertyNode& property) const {
-    return Expect(property, ValueKind::Identifier).text;
+const std::string& TReadContext::Identifier(const TPropertyNode& property) const {
+    return Expect(property, TValueKind::Identifier).text;
 }
 
-const std::vector<std::string>& TReadContext::StringList(const PropertyNode& property) const {
-    return Expect(property, ValueKind::StringList).elements;
+const std::vector<std::string>& TReadContext::StringList(const TPropertyNode& property) const {
+    return Expect(property, TValueKind::StringList).elements;
 }
 
-std::vector<std::string> TReadContext::Set(const PropertyNode& property,
+std::vector<std::string> TReadContext::Set(const TPropertyNode& property,
                                            std::initializer_list<const char*> allowed) const {
-    const std::vector<std::string>& elements = Expect(property, ValueKind::Set).elements;
+    const std::vector<std::string>& elements = Expect(property, TValueKind::Set).elements;
     std::set<std::string_view> seen;
     for (const std::string& element : elements) {
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return element == a; }))
@@ -112,15 +112,15 @@ std::vector<std::string> TReadContext::Set(const PropertyNode& property,
     return elements;
 }
 
-TNotifyEvent TReadContext::Event(const PropertyNode& property) const {
+TNotifyEvent TReadContext::Event(const TPropertyNode& property) const {
     const std::string& name = Identifier(property);
-    const TMemberTable::HandlerEntry* handler = members_.FindHandler(name);
+    const TMemberTable::THandlerEntry* handler = members_.FindHandler(name);
     if (handler == nullptr) Fail(property, std::string(root_.ClassType().name) + " has no handler " + Excerpt(name));
     return handler->handler;
 }
 
-void TReadContext::ReadCollection(const PropertyNode& property, TCollection& collection) const {
-    const ValueNode& value = Expect(property, ValueKind::Collection);
+void TReadContext::ReadCollection(const TPropertyNode& property, TCollection& collection) const {
+    const TValueNode& value = Expect(property, TValueKind::Collection);
     collection.BeginUpdate();
     const TResetOnExit endUpdate([&collection] { collection.EndUpdate(); });
     collection.Clear();
@@ -130,7 +130,7 @@ void TReadContext::ReadCollection(const PropertyNode& property, TCollection& col
     }
 }
 
-void TReadContext::AddReference(const PropertyNode& property, const TClassInfo& requiredClass,
+void TReadContext::AddReference(const TPropertyNode& property, const TClassInfo& requiredClass,
                                 std::function<void(TComponent*)> assign) const {
     references_.push_back({Identifier(property), &requiredClass, std::move(assign),
                            At(property.value.pos, property.name)});

@@ -14,16 +14,16 @@ namespace ui::core {
 
 // Where something in a description is. The reader and the parser keep one up
 // to date as they go down the tree, and every error is raised through it.
-struct ReadErrorLocation {
+struct TReadErrorLocation {
     std::string resource;       // TFORM1
-    SourcePos pos;              // line 0 when the fault has no position (missing resource)
+    TSourcePos pos;              // line 0 when the fault has no position (missing resource)
     std::string componentPath;  // Form1.Frame21.CoolBar1, empty before the first component
     std::string property;       // Font.Height, Bands[0].Width; empty when the fault is not in a property
 
     void EnterComponent(std::string_view name);  // Form1 -> Form1.Frame21
     void EnterProperty(std::string_view name);   // Bands[0] -> Bands[0].Width
     void EnterItem(std::size_t index);           // Bands -> Bands[0]
-    ReadErrorLocation At(SourcePos at) const;
+    TReadErrorLocation At(TSourcePos at) const;
 
     // "Error reading TFORM1 at line 2, column 10, component Form1, property Left: <message>",
     // the resource, path and property cut short so that it fits a message box.
@@ -37,13 +37,13 @@ std::string Excerpt(std::string_view text, std::size_t maxBytes = 40);
 
 class EReadError : public std::runtime_error {
 public:
-    EReadError(ReadErrorLocation location, const std::string& message);
+    EReadError(TReadErrorLocation location, const std::string& message);
 
-    const ReadErrorLocation& Location() const { return location_; }
+    const TReadErrorLocation& Location() const { return location_; }
     const std::string& Message() const { return message_; }
 
 private:
-    ReadErrorLocation location_;
+    TReadErrorLocation location_;
     std::string message_;
 };
 

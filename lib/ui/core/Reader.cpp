@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "DescriptionParser.h"
+
 namespace ui::core {
 namespace {
 
@@ -16,7 +18,7 @@ bool ClassNamed(const TClassInfo& cls, const std::string& name) {
 // Walks a dotted name (Frame21.ComboBox1) down the ownership tree from root.
 // The first name may also be a root's field that a frame instance's
 // component took: the reference finds what the field holds.
-TComponent* FindByPath(TComponent& root, const std::string& path, const TReader::BoundFields& boundFields) {
+TComponent* FindByPath(TComponent& root, const std::string& path, const TReader::TBoundFields& boundFields) {
     const std::string_view whole = path;
     std::size_t dot = whole.find('.');
     const std::string_view first = whole.substr(0, dot);
@@ -35,7 +37,7 @@ TComponent* FindByPath(TComponent& root, const std::string& path, const TReader:
 
 }  // namespace
 
-TReader::TReader(const TClassRegistry& registry, const IDescriptionSource& source, DescriptionLimits limits)
+TReader::TReader(const TClassRegistry& registry, const IDescriptionSource& source, TDescriptionLimits limits)
     : registry_(registry), source_(source), limits_(limits) {}
 
 std::string TReader::ResourceName(const TClassInfo& rootClass) {
@@ -46,33 +48,33 @@ std::string TReader::ResourceName(const TClassInfo& rootClass) {
 }
 
 void TReader::Load(TComponent& root) const {
-    Session session;
+    TReadSession session;
     LoadDescription(root, {}, session);
     for (TComponent* component : session.loaded) component->EndLoading();
 }
 
 // instancePath is empty for a root of its own, and the instance's path
 // (Form1.Frame21) when the description is loaded into an inline frame.
-void TReader::LoadDescription(TComponent& root, const std::string& instancePath, Session& session) const {
+void TReader::LoadDescription(TComponent& root, const std::string& instancePath, TReadSession& session) const {
     const std::string resource = ResourceName(root.ClassType());
     const std::optional<std::string> text = source_.Find(resource);
     if (!text)
-        ReadErrorLocation{resource, {}, instancePath, {}}.Fail("no stored description for class " +
+        TReadErrorLocation{resource, {}, instancePath, {}}.Fail("no stored description for class " +
                                                               std::string(root.ClassType().name));
-    const ObjectNode tree = ParseTree(*text, resource, instancePath);
+    const TObjectNode tree = ParseTree(*text, resource, instancePath);
 
     TMemberTable members;
     root.DeclareMembers(members);
     std::vector<TPendingReference> references;
     const TReadContext context(resource, root, members, references, instancePath.empty() ? tree.name : instancePath);
-    if (tree.kind != ObjectKind::Object) context.Fail(tree, "a description must start with \"object\"");
+    if (tree.kind != TObjectKind::Object) context.Fail(tree, "a description must start with \"object\"");
     if (tree.className != root.ClassType().name)
         context.Fail(tree, "describes " + Excerpt(tree.className) + ", not " + root.ClassType().name);
     if (instancePath.empty()) root.SetName(tree.name);
 
     session.open.push_back({&root.ClassType(), {&root}, {}});
     ReadBlock(root, tree, context, root, session);
-    const BoundFields boundFields = std::move(session.open.back().boundFields);
+    const TBoundFields boundFields = std::move(session.open.back().boundFields);
     session.open.pop_back();
     ResolveReferences(context, boundFields);
     CheckFieldsBound(members, boundFields, context);
@@ -80,12 +82,12 @@ void TReader::LoadDescription(TComponent& root, const std::string& instancePath,
 
 // A syntax error inside a frame's description names the instance (Form1.Frame21.CoolBar1)
 // rather than the frame's own top component (Frame2.CoolBar1), as every other error there does.
-ObjectNode TReader::ParseTree(const std::string& text, const std::string& resource,
+TObjectNode TReader::ParseTree(const std::string& text, const std::string& resource,
                               const std::string& instancePath) const {
     try {
         return ParseDescription(text, resource, limits_);
     } catch (const EReadError& error) {
-        ReadErrorLocation at = error.Location();
+        TReadErrorLocation at = error.Location();
         if (instancePath.empty() || at.componentPath.empty()) throw;
         const std::size_t dot = at.componentPath.find('.');
         at.componentPath = instancePath + (dot == std::string::npos ? "" : at.componentPath.substr(dot));
@@ -93,24 +95,24 @@ ObjectNode TReader::ParseTree(const std::string& text, const std::string& resour
     }
 }
 
-void TReader::ReadBlock(TComponent& component, const ObjectNode& node, const TReadContext& context,
-                        TComponent& owner, Session& session) const {
+void TReader::ReadBlock(TComponent& component, const TObjectNode& node, const TReadContext& context,
+                        TComponent& owner, TReadSession& session) const {
     if (!component.Loading()) {
         component.BeginLoading();
         session.loaded.push_back(&component);
     }
     context.ReadProperties(component, node.properties);
     std::set<std::string_view> children;
-    for (const ObjectNode& child : node.children) {
+    for (const TObjectNode& child : node.children) {
         const TReadContext childContext = context.ForComponent(child.name);
         childContext.CheckStoredOnce(children.insert(child.name).second, child, "component", child.name);
         ReadChild(component, child, childContext, owner, session);
     }
 }
 
-void TReader::ReadChild(TComponent& parent, const ObjectNode& node, const TReadContext& context, TComponent& owner,
-                        Session& session) const {
-    if (node.kind == ObjectKind::Inherited) {
+void TReader::ReadChild(TComponent& parent, const TObjectNode& node, const TReadContext& context, TComponent& owner,
+                        TReadSession& session) const {
+    if (node.kind == TObjectKind::Inherited) {
         TComponent& existing = FindInherited(node, context, owner);
         // Reading it again would replace collections whose items have references pending.
         context.CheckStoredOnce(session.open.back().read.insert(&existing).second, node, "component", node.name);
@@ -120,8 +122,8 @@ void TReader::ReadChild(TComponent& parent, const ObjectNode& node, const TReadC
     TComponent& child = CreateChild(node, context, owner, session.open.back().boundFields);
     session.open.back().read.insert(&child);
     parent.InsertChild(child, node, context);
-    if (node.kind == ObjectKind::Inline) {
-        for (const OpenDescription& open : session.open)
+    if (node.kind == TObjectKind::Inline) {
+        for (const TOpenDescription& open : session.open)
             if (open.rootClass == &child.ClassType())
                 context.Fail(node, std::string("frame ") + child.ClassType().name + " contains itself");
         LoadDescription(child, context.ComponentPath(), session);
@@ -132,8 +134,8 @@ void TReader::ReadChild(TComponent& parent, const ObjectNode& node, const TReadC
     }
 }
 
-TComponent& TReader::CreateChild(const ObjectNode& node, const TReadContext& context, TComponent& owner,
-                                 BoundFields& boundFields) const {
+TComponent& TReader::CreateChild(const TObjectNode& node, const TReadContext& context, TComponent& owner,
+                                 TBoundFields& boundFields) const {
     const std::string name = Excerpt(node.name), className = Excerpt(node.className);
     const TClassInfo* cls = context.Members().FindClass(node.className);
     if (cls == nullptr) cls = registry_.Find(node.className);
@@ -141,7 +143,7 @@ TComponent& TReader::CreateChild(const ObjectNode& node, const TReadContext& con
     if (cls->create == nullptr) context.Fail(node, "class " + className + " cannot be created by name");
     if (owner.FindComponent(node.name) != nullptr)
         context.Fail(node, std::string(owner.ClassType().name) + " already has a component " + name);
-    const TMemberTable::FieldEntry* field = context.Members().FindField(node.name);
+    const TMemberTable::TFieldEntry* field = context.Members().FindField(node.name);
     if (field == nullptr) context.Fail(node, std::string(context.Root().ClassType().name) + " has no field " + name);
     if (!cls->InheritsFrom(*field->declaredClass))
         context.Fail(node, "field " + name + " is declared " + field->declaredClass->name + ", not " + className);
@@ -157,7 +159,7 @@ TComponent& TReader::CreateChild(const ObjectNode& node, const TReadContext& con
     return *child;
 }
 
-TComponent& TReader::FindInherited(const ObjectNode& node, const TReadContext& context, TComponent& owner) const {
+TComponent& TReader::FindInherited(const TObjectNode& node, const TReadContext& context, TComponent& owner) const {
     TComponent* existing = owner.FindComponent(node.name);
     if (existing == nullptr)
         context.Fail(node, std::string(owner.ClassType().name) + " inherits no component " + Excerpt(node.name));
@@ -170,7 +172,7 @@ TComponent& TReader::FindInherited(const ObjectNode& node, const TReadContext& c
 // A component whose assignment rejects the target (a band given a control
 // it cannot carry) throws std::invalid_argument; it is reported where the
 // reference is stored.
-void TReader::ResolveReferences(const TReadContext& context, const BoundFields& boundFields) {
+void TReader::ResolveReferences(const TReadContext& context, const TBoundFields& boundFields) {
     for (const TPendingReference& reference : context.References()) {
         const std::string name = Excerpt(reference.name);
         TComponent* target = FindByPath(context.Root(), reference.name, boundFields);
@@ -188,11 +190,11 @@ void TReader::ResolveReferences(const TReadContext& context, const BoundFields& 
 
 // Code of the root's class relies on every field it declares: one left empty
 // would be found only when that code runs.
-void TReader::CheckFieldsBound(const TMemberTable& members, const BoundFields& boundFields,
+void TReader::CheckFieldsBound(const TMemberTable& members, const TBoundFields& boundFields,
                                const TReadContext& context) {
-    for (const TMemberTable::FieldEntry& field : members.Fields())
+    for (const TMemberTable::TFieldEntry& field : members.Fields())
         if (boundFields.find(field.name) == boundFields.end())
-            context.Fail(SourcePos{}, std::string(context.Root().ClassType().name) + " declares field " + field.name +
+            context.Fail(TSourcePos{}, std::string(context.Root().ClassType().name) + " declares field " + field.name +
                                           ", but the description stores no component " + field.name);
 }
 

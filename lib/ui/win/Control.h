@@ -51,7 +51,7 @@ public:
     virtual void ScaleTo(const TScale& scale);
     const TScale& Scale() const { return scale_; }
 
-    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
                       const core::TReadContext& context) override;
 
 protected:

@@ -13,12 +13,12 @@ namespace ui::win {
 namespace {
 
 // Bands draw with the cool bar's colour and bitmap; a look of their own is not supported.
-void RequireParentLook(const core::PropertyNode& property, const core::TReadContext& context) {
+void RequireParentLook(const core::TPropertyNode& property, const core::TReadContext& context) {
     if (!context.Boolean(property)) context.Fail(property, "a band with its own colour or bitmap is not supported");
 }
 
 // A band's image comes from the cool bar's image list, and there is none.
-void RequireNoImage(const core::PropertyNode& property, const core::TReadContext& context) {
+void RequireNoImage(const core::TPropertyNode& property, const core::TReadContext& context) {
     if (context.Integer(property) != -1)
         context.Fail(property,
                      "a band image needs an image list, which the cool bar does not have; only -1 is supported");
@@ -72,7 +72,7 @@ void TCoolBand::ScaleTo(const TScale& scale) {
     minHeight_.Rescale(scale_);
 }
 
-void TCoolBand::ReadProperty(std::string_view name, const core::PropertyNode& property,
+void TCoolBand::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                              const core::TReadContext& context) {
     if (name == "Control")
         context.Reference<TWinControl>(property, [this](TWinControl* control) { SetControl(control); });

@@ -85,7 +85,7 @@ LRESULT TCustomCombo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return TWinControl::WndProc(message, wParam, lParam);
 }
 
-void TCustomCombo::ReadProperty(std::string_view name, const core::PropertyNode& property,
+void TCustomCombo::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                                 const core::TReadContext& context) {
     if (name == "Text") {
         SetText(context.String(property));

@@ -23,12 +23,12 @@ void Deliver(const core::TNotifyEvent& event, core::TObject* sender) {
 }
 
 // Ends painting however the paint handler leaves.
-class PaintScope {
+class TPaintScope {
 public:
-    explicit PaintScope(HWND window) : window_(window) { BeginPaint(window_, &paint_); }
-    ~PaintScope() { EndPaint(window_, &paint_); }
-    PaintScope(const PaintScope&) = delete;
-    PaintScope& operator=(const PaintScope&) = delete;
+    explicit TPaintScope(HWND window) : window_(window) { BeginPaint(window_, &paint_); }
+    ~TPaintScope() { EndPaint(window_, &paint_); }
+    TPaintScope(const TPaintScope&) = delete;
+    TPaintScope& operator=(const TPaintScope&) = delete;
 
 private:
     HWND window_;
@@ -142,7 +142,7 @@ void TCustomForm::FocusActiveControl() {
 }
 
 void TCustomForm::Paint() {
-    PaintScope scope(Handle());
+    TPaintScope scope(Handle());
     Deliver(OnPaint, this);
 }
 
@@ -174,7 +174,7 @@ LRESULT TCustomForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return TWinControl::WndProc(message, wParam, lParam);
 }
 
-void TCustomForm::ReadProperty(std::string_view name, const core::PropertyNode& property,
+void TCustomForm::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                                const core::TReadContext& context) {
     if (name == "Caption") {
         caption_ = context.String(property);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "OSError.h"
+#include "ReadContext.h"
 #include "Utf16.h"
 
 namespace ui::win {
@@ -57,7 +58,7 @@ void TFont::Changed() {
     if (OnChange) OnChange();
 }
 
-void TFont::ReadProperty(std::string_view name, const core::PropertyNode& property, const core::TReadContext& context) {
+void TFont::ReadProperty(std::string_view name, const core::TPropertyNode& property, const core::TReadContext& context) {
     if (name == "Height") {
         height_.Set(context.Integer(property, -1000, 1000), scale_);
     } else if (name == "Name") {

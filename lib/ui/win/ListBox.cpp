@@ -39,7 +39,7 @@ LRESULT TListBox::NotificationFromParent(UINT message, WPARAM wParam, LPARAM lPa
     return message == WM_CTLCOLORLISTBOX ? InFontColor(wParam, result) : result;
 }
 
-void TListBox::ReadProperty(std::string_view name, const core::PropertyNode& property,
+void TListBox::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                             const core::TReadContext& context) {
     if (name == "Items") {
         items_.Clear();

@@ -265,19 +265,19 @@ void TWinControl::ApplyFont() {
         SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(EffectiveFont().Handle()), TRUE);
 }
 
-void TWinControl::InsertChild(core::TComponent& child, const core::ObjectNode& node,
+void TWinControl::InsertChild(core::TComponent& child, const core::TObjectNode& node,
                               const core::TReadContext& context) {
     if (!child.InheritsFrom(TControl::StaticClass()))
         context.Fail(node, std::string(child.ClassType().name) + " is not a control and cannot be placed in " +
                                core::Excerpt(Name()));
     // Only an inline instance reads the frame's own description; "object" would leave it empty.
-    if (child.InheritsFrom(TFrame::StaticClass()) && node.kind != core::ObjectKind::Inline)
+    if (child.InheritsFrom(TFrame::StaticClass()) && node.kind != core::TObjectKind::Inline)
         context.Fail(node, std::string("frame ") + child.ClassType().name +
                                " is stored with \"object\"; use \"inline\" so that its own description is read");
     static_cast<TControl&>(child).SetParent(this);
 }
 
-void TWinControl::ReadProperty(std::string_view name, const core::PropertyNode& property,
+void TWinControl::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                                const core::TReadContext& context) {
     if (name == "TabStop")
         tabStop_ = context.Boolean(property);
