@@ -1,16 +1,13 @@
 #include "MainWindowFixture.h"
 
+#include "ApplicationOnce.h"
 #include "MessagePump.h"
 
 namespace test {
 
 void MainWindowFixture::SetUp() {
-    static const bool initialized = [] {
-        ui::win::Application.Initialize();
-        ui::win::Application.MainFormOnTaskBar = true;
-        return true;
-    }();
-    (void)initialized;
+    InitializeApplicationOnce();
+    ui::win::Application.MainFormOnTaskBar = true;
     ui::win::Application.OnException = [this](const std::exception& error) { reportedErrors.push_back(error.what()); };
 }
 

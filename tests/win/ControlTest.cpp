@@ -18,6 +18,7 @@
 #include "Form.h"
 #include "ListBox.h"
 #include "MessagePump.h"
+#include "ApplicationOnce.h"
 
 namespace {
 
@@ -25,13 +26,7 @@ using namespace ui::win;
 
 class HostForm : public ::testing::Test {
 public:
-    static void SetUpTestSuite() {
-        static const bool initialized = [] {
-            Application.Initialize();
-            return true;
-        }();
-        (void)initialized;
-    }
+    static void SetUpTestSuite() { test::InitializeApplicationOnce(); }
     void SetUp() override {
         form = new TForm(&Application);
         form->SetClientSize(300, 200);

@@ -19,6 +19,7 @@
 #include "MemberTable.h"
 #include "Reader.h"
 #include "StandardClasses.h"
+#include "ApplicationOnce.h"
 
 namespace {
 
@@ -111,13 +112,7 @@ const std::string StoredFrame = Frame("ComboBox1");
 
 class DescriptionCheck : public ::testing::Test {
 public:
-    static void SetUpTestSuite() {
-        static const bool initialized = [] {
-            Application.Initialize();
-            return true;
-        }();
-        (void)initialized;
-    }
+    static void SetUpTestSuite() { test::InitializeApplicationOnce(); }
 
 protected:
     std::unique_ptr<TBandForm> Load(const std::string& form, const std::string& frame = StoredFrame) const {

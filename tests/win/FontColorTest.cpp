@@ -17,6 +17,7 @@
 #include "MessagePump.h"
 #include "Reader.h"
 #include "StandardClasses.h"
+#include "ApplicationOnce.h"
 
 namespace {
 
@@ -107,13 +108,7 @@ void PrintTo(const ColorCase& colorCase, std::ostream* out) { *out << colorCase.
 
 class StoredFontColor : public ::testing::TestWithParam<ColorCase> {
 public:
-    static void SetUpTestSuite() {
-        static const bool initialized = [] {
-            Application.Initialize();
-            return true;
-        }();
-        (void)initialized;
-    }
+    static void SetUpTestSuite() { test::InitializeApplicationOnce(); }
 
 protected:
     void SetUp() override {
