@@ -3,6 +3,7 @@
 // and the combo box as wide as stored.
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <array>

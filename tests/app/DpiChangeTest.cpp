@@ -2,6 +2,7 @@
 // with WM_DPICHANGED: everything follows, and 96 gives the stored sizes back.
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <array>

@@ -145,7 +145,7 @@ TEST_F(ReaderTest, CreatesChildrenInStoredOrder) {
 
     EXPECT_EQ(form->Name(), "Form1");
     EXPECT_EQ(Names(form->Components()), (std::vector<std::string>{"Panel1", "Button2", "Button1", "ListBox1", "Bar1",
-                                                                    "Combo1", "Timer1", "Frame21", "Frame22"}));
+                                                                   "Combo1", "Timer1", "Frame21", "Frame22"}));
     EXPECT_EQ(Names(form->Children),
               (std::vector<std::string>{"Panel1", "ListBox1", "Bar1", "Combo1", "Timer1", "Frame21", "Frame22"}));
     EXPECT_EQ(Names(form->Panel1->Children), (std::vector<std::string>{"Button2", "Button1"}));
@@ -217,8 +217,7 @@ TEST_F(ReaderTest, ResolvesReferencesBeforeCallingLoaded) {
     EXPECT_EQ(bands.Band(0).Control, form->Button1);
     EXPECT_EQ(bands.Band(0).Width, 120);
     EXPECT_EQ(bands.Band(1).Control, form->Frame21->Combo1);  // dotted, stored before Frame21
-    EXPECT_EQ(form->Bar1->BandControlsAtLoaded,
-              (std::vector<TTestControl*>{form->Button1, form->Frame21->Combo1}));
+    EXPECT_EQ(form->Bar1->BandControlsAtLoaded, (std::vector<TTestControl*>{form->Button1, form->Frame21->Combo1}));
 }
 
 TEST_F(ReaderTest, CallsLoadedOnceOnEveryComponentAfterLoading) {
@@ -352,9 +351,8 @@ end)"},
 
 TEST_F(ReaderTest, ErrorTextSaysWhatAndWhere) {
     const EReadError error = LoadError({{"TTESTFORM1", "object Form1: TTestForm1\n  Left = \"ten\"\nend\n"}});
-    EXPECT_STREQ(error.what(),
-                 "Error reading TTESTFORM1 at line 2, column 10, component Form1, property Left: "
-                 "expected an integer, found a string");
+    EXPECT_STREQ(error.what(), "Error reading TTESTFORM1 at line 2, column 10, component Form1, property Left: "
+                               "expected an integer, found a string");
 }
 
 struct BadDescription {

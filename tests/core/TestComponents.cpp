@@ -47,9 +47,9 @@ void TTestControl::ReadProperty(std::string_view name, const TPropertyNode& prop
     else if (name == "Visible")
         Visible = context.Boolean(property);
     else if (name == "Color")
-        Color = context.Choice<TTestColor>(property, {{"clBtnFace", TTestColor::BtnFace},
-                                                      {"clWindow", TTestColor::Window},
-                                                      {"clRed", TTestColor::Red}});
+        Color = context.Choice<TTestColor>(
+            property,
+            {{"clBtnFace", TTestColor::BtnFace}, {"clWindow", TTestColor::Window}, {"clRed", TTestColor::Red}});
     else if (name.starts_with(fontPrefix))
         Font.ReadProperty(name.substr(fontPrefix.size()), property, context);
     else if (name == "Items")

@@ -81,9 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
                       L"Error reading TFRAME2 at line 4, column 3, component Form1.Frame21.CoolBar1: "
                       L"unknown class TToolBar"},
         // Read on, the frame would go inside its own cool bar and the program would hang.
-        BrokenVariant{"FormBandCarriesItsFrame", VARIANT_FormBandCarriesItsFrame,
-                      L"Error reading TFORM1 at line 42, column 21, component Form1.Frame21.CoolBar1, "
-                      L"property Bands[0].Control: Frame21 holds the band's cool bar and cannot be carried by the band"},
+        BrokenVariant{
+            "FormBandCarriesItsFrame", VARIANT_FormBandCarriesItsFrame,
+            L"Error reading TFORM1 at line 42, column 21, component Form1.Frame21.CoolBar1, "
+            L"property Bands[0].Control: Frame21 holds the band's cool bar and cannot be carried by the band"},
         // Read on, FormCreate would find ListBox1 empty and the program would crash.
         BrokenVariant{"FormWithoutListBox", VARIANT_FormWithoutListBox,
                       L"Error reading TFORM1, component Form1: "

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "Application.h"
+#include "ApplicationOnce.h"
 #include "ComboBox.h"
 #include "CoolBar.h"
 #include "Form.h"
 #include "ListBox.h"
 #include "MessagePump.h"
-#include "ApplicationOnce.h"
 
 namespace {
 
@@ -76,11 +76,11 @@ TEST_P(Recreation, KeepsTheLinesAddedBeforeAndAfterTheWindowExisted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, Recreation,
-    ::testing::Values(
-        KeptCase{"ListBox", [](HostForm& h) -> TWinControl& { return h.Add<TListBox>(8, 8, 100, 100); },
-                 [](TWinControl& c) -> ui::core::TStrings& { return static_cast<TListBox&>(c).Items(); }},
-        KeptCase{"ComboBox", [](HostForm& h) -> TWinControl& { return h.Add<TComboBox>(8, 8, 100, 21); },
-                 [](TWinControl& c) -> ui::core::TStrings& { return static_cast<TComboBox&>(c).Items(); }}),
+    ::testing::Values(KeptCase{"ListBox", [](HostForm& h) -> TWinControl& { return h.Add<TListBox>(8, 8, 100, 100); },
+                               [](TWinControl& c) -> ui::core::TStrings& { return static_cast<TListBox&>(c).Items(); }},
+                      KeptCase{
+                          "ComboBox", [](HostForm& h) -> TWinControl& { return h.Add<TComboBox>(8, 8, 100, 21); },
+                          [](TWinControl& c) -> ui::core::TStrings& { return static_cast<TComboBox&>(c).Items(); }}),
     [](const ::testing::TestParamInfo<KeptCase>& info) { return info.param.name; });
 
 TEST_F(HostForm, ComboBoxKeepsItsTextAcrossRecreation) {
@@ -158,8 +158,8 @@ TEST_F(HostForm, NotificationReachesTheControlOnceThroughAContainer) {
 TEST_F(HostForm, NotificationAboutAWindowNotOursIsLeftToTheDefault) {
     auto& list = Add<TRecordingListBox>(8, 8, 100, 100);
     Show();
-    const HWND button = CreateWindowExW(0, L"BUTTON", L"foreign", WS_CHILD | WS_VISIBLE, 120, 8, 80, 24,
-                                        form->Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND button = CreateWindowExW(0, L"BUTTON", L"foreign", WS_CHILD | WS_VISIBLE, 120, 8, 80, 24, form->Handle(),
+                                        nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(button, nullptr);
     list.received.clear();
     EXPECT_EQ(SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(0, BN_CLICKED), Command(button)), 0);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Application.h"
+#include "ApplicationOnce.h"
 #include "ComboBox.h"
 #include "CoolBar.h"
 #include "Form.h"
@@ -19,7 +20,6 @@
 #include "MemberTable.h"
 #include "Reader.h"
 #include "StandardClasses.h"
-#include "ApplicationOnce.h"
 
 namespace {
 
@@ -57,6 +57,8 @@ public:
 };
 UI_DEFINE_CLASS(TBandForm, TForm)
 
+// Descriptions read best as they are stored.
+// clang-format off
 // The frame's own band carries `control` and shows image `imageIndex`.
 std::string Frame(const std::string& control, const std::string& imageIndex = "-1") {
     return R"(object BandFrame: TBandFrame
@@ -107,6 +109,7 @@ std::string Form(const std::string& firstControl, const std::string& secondContr
 end
 )";
 }
+// clang-format on
 
 const std::string StoredFrame = Frame("ComboBox1");
 
@@ -155,34 +158,48 @@ INSTANTIATE_TEST_SUITE_P(
     Descriptions, UnbuildableDescription,
     ::testing::Values(
         // The frame would go inside its own cool bar, a cycle of parents.
-        Unbuildable{"BandCarriesTheFrameThatHoldsItsCoolBar", Form("Frame21"), StoredFrame,
+        Unbuildable{"BandCarriesTheFrameThatHoldsItsCoolBar",
+                    Form("Frame21"),
+                    StoredFrame,
                     {"TBANDFORM", {17, 21}, "Form1.Frame21.CoolBar1", "Bands[0].Control"},
                     "Frame21 holds the band's cool bar and cannot be carried by the band"},
-        Unbuildable{"BandCarriesItsOwnCoolBar", Form("Frame21.CoolBar1"), StoredFrame,
+        Unbuildable{"BandCarriesItsOwnCoolBar",
+                    Form("Frame21.CoolBar1"),
+                    StoredFrame,
                     {"TBANDFORM", {17, 21}, "Form1.Frame21.CoolBar1", "Bands[0].Control"},
                     "CoolBar1 is the band's own cool bar and cannot be carried by the band"},
-        Unbuildable{"BandOfTheFramesOwnDescriptionCarriesItsCoolBar", Form("ListBox1"), Frame("CoolBar1"),
+        Unbuildable{"BandOfTheFramesOwnDescriptionCarriesItsCoolBar",
+                    Form("ListBox1"),
+                    Frame("CoolBar1"),
                     {"TBANDFRAME", {9, 19}, "Form1.Frame21.CoolBar1", "Bands[0].Control"},
                     "CoolBar1 is the band's own cool bar and cannot be carried by the band"},
-        Unbuildable{"TwoBandsCarryOneControl", Form("Frame21.ComboBox1", "Frame21.ComboBox1"), StoredFrame,
+        Unbuildable{"TwoBandsCarryOneControl",
+                    Form("Frame21.ComboBox1", "Frame21.ComboBox1"),
+                    StoredFrame,
                     {"TBANDFORM", {20, 21}, "Form1.Frame21.CoolBar1", "Bands[1].Control"},
                     "ComboBox1 is already the control of band 0"},
         // Any image but none (-1) would need an image list.
-        Unbuildable{"BandWithAnImage", Form("Frame21.ComboBox1"), Frame("ComboBox1", "0"),
+        Unbuildable{"BandWithAnImage",
+                    Form("Frame21.ComboBox1"),
+                    Frame("ComboBox1", "0"),
                     {"TBANDFRAME", {10, 22}, "Form1.Frame21.CoolBar1", "Bands[0].ImageIndex"},
                     "a band image needs an image list, which the cool bar does not have; only -1 is supported"},
-        Unbuildable{"BandWithAnImageBeyondAnyList", Form("Frame21.ComboBox1"), Frame("ComboBox1", "-2"),
+        Unbuildable{"BandWithAnImageBeyondAnyList",
+                    Form("Frame21.ComboBox1"),
+                    Frame("ComboBox1", "-2"),
                     {"TBANDFRAME", {10, 22}, "Form1.Frame21.CoolBar1", "Bands[0].ImageIndex"},
                     "a band image needs an image list, which the cool bar does not have; only -1 is supported"},
         // "object" would create the frame without reading its own description.
-        Unbuildable{"FrameStoredAsAnObject", R"(object Form1: TBandForm
+        Unbuildable{"FrameStoredAsAnObject",
+                    R"(object Form1: TBandForm
   object ListBox1: TListBox
   end
   object Frame21: TBandFrame
   end
 end
 )",
-                    StoredFrame, {"TBANDFORM", {4, 3}, "Form1.Frame21", ""},
+                    StoredFrame,
+                    {"TBANDFORM", {4, 3}, "Form1.Frame21", ""},
                     "frame TBandFrame is stored with \"object\"; use \"inline\" so that its own description is read"}),
     [](const ::testing::TestParamInfo<Unbuildable>& info) { return std::string(info.param.name); });
 

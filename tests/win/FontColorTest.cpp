@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Application.h"
+#include "ApplicationOnce.h"
 #include "ComboBox.h"
 #include "Form.h"
 #include "ListBox.h"
@@ -17,7 +18,6 @@
 #include "MessagePump.h"
 #include "Reader.h"
 #include "StandardClasses.h"
-#include "ApplicationOnce.h"
 
 namespace {
 
@@ -135,12 +135,12 @@ TEST_P(StoredFontColor, ComboBoxEditPartDrawsItsTextInIt) {
     EXPECT_GT(drawn.background, 300) << "the background stays the window colour";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colors, StoredFontColor,
-    ::testing::Values(ColorCase{"Red", "    Font.Color = 255", RGB(255, 0, 0)},
-                      ColorCase{"Green", "    Font.Color = 32768", RGB(0, 128, 0)},
-                      ColorCase{"SystemWindowText", "    Font.Color = clWindowText", GetSysColor(COLOR_WINDOWTEXT)},
-                      ColorCase{"NoneStored", "", GetSysColor(COLOR_WINDOWTEXT)}),
-    [](const ::testing::TestParamInfo<ColorCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Colors, StoredFontColor,
+                         ::testing::Values(ColorCase{"Red", "    Font.Color = 255", RGB(255, 0, 0)},
+                                           ColorCase{"Green", "    Font.Color = 32768", RGB(0, 128, 0)},
+                                           ColorCase{"SystemWindowText", "    Font.Color = clWindowText",
+                                                     GetSysColor(COLOR_WINDOWTEXT)},
+                                           ColorCase{"NoneStored", "", GetSysColor(COLOR_WINDOWTEXT)}),
+                         [](const ::testing::TestParamInfo<ColorCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -28,14 +28,13 @@ TEST_P(WideText, IsTheWholeTextInUtf16) {
 
 const std::string OutsideBmp = "\xF0\x9F\x98\x80";  // U+1F600, a surrogate pair in UTF-16
 
-INSTANTIATE_TEST_SUITE_P(
-    Boundaries, WideText,
-    ::testing::Values(WideCase{"Empty", ""}, WideCase{"Ascii127", std::string(127, 'a')},
-                      WideCase{"Ascii128", std::string(128, 'a')},
-                      WideCase{"PairEndingAtUnit127", std::string(125, 'a') + OutsideBmp},
-                      WideCase{"PairCrossingTheBufferEnd", std::string(126, 'a') + OutsideBmp},
-                      WideCase{"PairJustPastTheBuffer", std::string(127, 'a') + OutsideBmp},
-                      WideCase{"Long", std::string(300, 'a') + OutsideBmp}),
-    [](const ::testing::TestParamInfo<WideCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boundaries, WideText,
+                         ::testing::Values(WideCase{"Empty", ""}, WideCase{"Ascii127", std::string(127, 'a')},
+                                           WideCase{"Ascii128", std::string(128, 'a')},
+                                           WideCase{"PairEndingAtUnit127", std::string(125, 'a') + OutsideBmp},
+                                           WideCase{"PairCrossingTheBufferEnd", std::string(126, 'a') + OutsideBmp},
+                                           WideCase{"PairJustPastTheBuffer", std::string(127, 'a') + OutsideBmp},
+                                           WideCase{"Long", std::string(300, 'a') + OutsideBmp}),
+                         [](const ::testing::TestParamInfo<WideCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -124,7 +124,7 @@ std::string DescribeToken(const TDescriptionToken& token) {
 }
 
 TDescriptionLexer::TDescriptionLexer(std::string_view text, const TDescriptionLimits& limits,
-                                   const TReadErrorLocation& context)
+                                     const TReadErrorLocation& context)
     : text_(text), limits_(limits), context_(context) {
     CheckEncoding();
 }
@@ -233,8 +233,7 @@ TDescriptionToken TDescriptionLexer::LexName() {
         if (!dotFollows) break;
         ++offset_;
         if (offset_ == text_.size() || !IsNameStart(text_[offset_]))
-            Fail(PosAt(offset_),
-                 "expected a name after \"" + Excerpt(text_.substr(start, offset_ - start)) + "\"");
+            Fail(PosAt(offset_), "expected a name after \"" + Excerpt(text_.substr(start, offset_ - start)) + "\"");
     }
     const std::string_view name = text_.substr(start, offset_ - start);
     TDescriptionToken token = MakeToken(IsKeyword(name) ? TTokenKind::Keyword : TTokenKind::Identifier, start);
@@ -264,8 +263,7 @@ TDescriptionToken TDescriptionLexer::LexInteger() {
                                  Excerpt(text_.substr(start, offset_ - start)));
 
     TDescriptionToken token = MakeToken(TTokenKind::Integer, start);
-    if (!inRange)
-        Fail(token.pos, "number " + Excerpt(token.source) + " is out of range (-2147483648..2147483647)");
+    if (!inRange) Fail(token.pos, "number " + Excerpt(token.source) + " is out of range (-2147483648..2147483647)");
     token.integer = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
     return token;
 }

@@ -33,10 +33,10 @@ enum class TValueKind {
 struct TValueNode {
     TValueKind kind = TValueKind::Integer;
     TSourcePos pos;
-    std::int32_t integer = 0;                 // Integer
-    std::string text;                         // String, Identifier
-    std::vector<std::string> elements;        // Set (identifiers), StringList
-    std::vector<TCollectionItemNode> items;    // Collection
+    std::int32_t integer = 0;                // Integer
+    std::string text;                        // String, Identifier
+    std::vector<std::string> elements;       // Set (identifiers), StringList
+    std::vector<TCollectionItemNode> items;  // Collection
 };
 
 struct TPropertyNode {

@@ -154,8 +154,7 @@ private:
                 value.kind = TValueKind::Collection;
                 value.items = ParseCollection(depth);
                 break;
-            default:
-                FailExpected("a value after \"=\"", Peek());
+            default: FailExpected("a value after \"=\"", Peek());
         }
         return value;
     }
@@ -214,8 +213,7 @@ private:
 
 }  // namespace
 
-TObjectNode ParseDescription(std::string_view text, const std::string& resourceName,
-                            const TDescriptionLimits& limits) {
+TObjectNode ParseDescription(std::string_view text, const std::string& resourceName, const TDescriptionLimits& limits) {
     return TDescriptionParser(text, resourceName, limits).ParseWhole();
 }
 

@@ -11,6 +11,6 @@ namespace ui::core {
 
 // Parses a whole description; throws EReadError {resource, pos, componentPath, property} on any fault.
 TObjectNode ParseDescription(std::string_view text, const std::string& resourceName,
-                            const TDescriptionLimits& limits = {});
+                             const TDescriptionLimits& limits = {});
 
 }  // namespace ui::core

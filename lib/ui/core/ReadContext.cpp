@@ -132,8 +132,8 @@ void TReadContext::ReadCollection(const TPropertyNode& property, TCollection& co
 
 void TReadContext::AddReference(const TPropertyNode& property, const TClassInfo& requiredClass,
                                 std::function<void(TComponent*)> assign) const {
-    references_.push_back({Identifier(property), &requiredClass, std::move(assign),
-                           At(property.value.pos, property.name)});
+    references_.push_back(
+        {Identifier(property), &requiredClass, std::move(assign), At(property.value.pos, property.name)});
 }
 
 }  // namespace ui::core

@@ -6,8 +6,8 @@
 #include <functional>
 #include <initializer_list>
 #include <set>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 

@@ -16,7 +16,7 @@ namespace ui::core {
 // to date as they go down the tree, and every error is raised through it.
 struct TReadErrorLocation {
     std::string resource;       // TFORM1
-    TSourcePos pos;              // line 0 when the fault has no position (missing resource)
+    TSourcePos pos;             // line 0 when the fault has no position (missing resource)
     std::string componentPath;  // Form1.Frame21.CoolBar1, empty before the first component
     std::string property;       // Font.Height, Bands[0].Width; empty when the fault is not in a property
 

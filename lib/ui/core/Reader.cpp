@@ -60,7 +60,7 @@ void TReader::LoadDescription(TComponent& root, const std::string& instancePath,
     const std::optional<std::string> text = source_.Find(resource);
     if (!text)
         TReadErrorLocation{resource, {}, instancePath, {}}.Fail("no stored description for class " +
-                                                              std::string(root.ClassType().name));
+                                                                std::string(root.ClassType().name));
     const TObjectNode tree = ParseTree(*text, resource, instancePath);
 
     TMemberTable members;
@@ -83,7 +83,7 @@ void TReader::LoadDescription(TComponent& root, const std::string& instancePath,
 // A syntax error inside a frame's description names the instance (Form1.Frame21.CoolBar1)
 // rather than the frame's own top component (Frame2.CoolBar1), as every other error there does.
 TObjectNode TReader::ParseTree(const std::string& text, const std::string& resource,
-                              const std::string& instancePath) const {
+                               const std::string& instancePath) const {
     try {
         return ParseDescription(text, resource, limits_);
     } catch (const EReadError& error) {
@@ -95,8 +95,8 @@ TObjectNode TReader::ParseTree(const std::string& text, const std::string& resou
     }
 }
 
-void TReader::ReadBlock(TComponent& component, const TObjectNode& node, const TReadContext& context,
-                        TComponent& owner, TReadSession& session) const {
+void TReader::ReadBlock(TComponent& component, const TObjectNode& node, const TReadContext& context, TComponent& owner,
+                        TReadSession& session) const {
     if (!component.Loading()) {
         component.BeginLoading();
         session.loaded.push_back(&component);
@@ -195,7 +195,7 @@ void TReader::CheckFieldsBound(const TMemberTable& members, const TBoundFields& 
     for (const TMemberTable::TFieldEntry& field : members.Fields())
         if (boundFields.find(field.name) == boundFields.end())
             context.Fail(TSourcePos{}, std::string(context.Root().ClassType().name) + " declares field " + field.name +
-                                          ", but the description stores no component " + field.name);
+                                           ", but the description stores no component " + field.name);
 }
 
 }  // namespace ui::core

@@ -49,8 +49,8 @@ private:
 
     void LoadDescription(TComponent& root, const std::string& instancePath, TReadSession& session) const;
     TObjectNode ParseTree(const std::string& text, const std::string& resource, const std::string& instancePath) const;
-    void ReadBlock(TComponent& component, const TObjectNode& node, const TReadContext& context,
-                   TComponent& owner, TReadSession& session) const;
+    void ReadBlock(TComponent& component, const TObjectNode& node, const TReadContext& context, TComponent& owner,
+                   TReadSession& session) const;
     void ReadChild(TComponent& parent, const TObjectNode& node, const TReadContext& context, TComponent& owner,
                    TReadSession& session) const;
     TComponent& CreateChild(const TObjectNode& node, const TReadContext& context, TComponent& owner,

@@ -65,7 +65,7 @@ protected:
 private:
     friend class TWinControl;
     void SetExplicitBounds(const RECT& bounds);
-    void PlaceAligned(const RECT& bounds);  // alignment's own placement: explicit bounds stay
+    void PlaceAligned(const RECT& bounds);                            // alignment's own placement: explicit bounds stay
     void TrackWindowBounds(const RECT& bounds) { bounds_ = bounds; }  // the window moved itself
 
     RECT bounds_{0, 0, 0, 0};

@@ -185,7 +185,8 @@ void TCustomForm::ReadProperty(std::string_view name, const core::TPropertyNode&
     } else if (name == "Color") {
         color_ = ReadColor(property, context);
     } else if (name == "OldCreateOrder") {
-        if (context.Boolean(property)) context.Fail(property, "only the creation event after loading (False) is supported");
+        if (context.Boolean(property))
+            context.Fail(property, "only the creation event after loading (False) is supported");
     } else if (name == "PixelsPerInch") {
         pixelsPerInch_ = context.Integer(property, 24, 960);
     } else if (name == "TextHeight") {

@@ -68,8 +68,7 @@ TWinControl::~TWinControl() {
 // every message. The system's controls keep their own state elsewhere; a
 // window that is not ours may use its user data for anything.
 TWinControl* TWinControl::FromHandle(HWND window) {
-    if (window == nullptr ||
-        GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&StaticWndProc))
+    if (window == nullptr || GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&StaticWndProc))
         return nullptr;
     return reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
@@ -261,8 +260,7 @@ void TWinControl::FontChanged() {
 }
 
 void TWinControl::ApplyFont() {
-    if (handle_ != nullptr)
-        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(EffectiveFont().Handle()), TRUE);
+    if (handle_ != nullptr) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(EffectiveFont().Handle()), TRUE);
 }
 
 void TWinControl::InsertChild(core::TComponent& child, const core::TObjectNode& node,
