@@ -31,8 +31,7 @@ ui::core::TDescriptionLimits LimitsForScale() {
 }  // namespace
 
 LibraryGridWindow::LibraryGridWindow(int listBoxCount) : form_(std::make_unique<TListBoxForm>(nullptr, listBoxCount)) {
-    ui::core::TReader(ui::win::StandardClasses(), DescriptionOf(listBoxCount), LimitsForScale()).Load(*form_);
-    form_->CreateNew();
+    form_->Create(ui::core::TReader(ui::win::StandardClasses(), DescriptionOf(listBoxCount), LimitsForScale()));
 }
 
 }  // namespace bench

@@ -114,8 +114,7 @@ protected:
     void SetUp() override {
         const ui::core::test::MapDescriptionSource source({{"TCOLORFORM", Description(GetParam().font)}});
         form = std::make_unique<TColorForm>(&Application);
-        ui::core::TReader(StandardClasses(), source).Load(*form);
-        form->CreateNew();
+        form->Create(ui::core::TReader(StandardClasses(), source));
         form->Show();
         test::Settle();
     }

@@ -46,10 +46,12 @@ TCustomForm::TCustomForm(core::TComponent* owner) : TWinControl(owner) {
 
 TCustomForm::~TCustomForm() { Application.FormDestroyed(*this); }
 
-void TCustomForm::Create() {
-    core::TReader(StandardClasses(), ExecutableDescriptions()).Load(*this);
+void TCustomForm::Create(const core::TReader& reader) {
+    reader.Load(*this);
     CreateNew();
 }
+
+void TCustomForm::Create() { Create(core::TReader(StandardClasses(), ExecutableDescriptions())); }
 
 void TCustomForm::CreateNew() {
     HandleNeeded();

@@ -10,6 +10,10 @@
 #include "NotifyEvent.h"
 #include "WinControl.h"
 
+namespace ui::core {
+class TReader;
+}  // namespace ui::core
+
 namespace ui::win {
 
 class TCustomForm : public TWinControl {
@@ -18,8 +22,10 @@ public:
     explicit TCustomForm(core::TComponent* owner);
     ~TCustomForm() override;
 
-    // Loads the description of the form's class, creates the (hidden) window
-    // scaled to its monitor, then delivers OnCreate.
+    // Loads the description of the form's class through `reader`, creates the
+    // (hidden) window scaled to its monitor, then delivers OnCreate.
+    void Create(const core::TReader& reader);
+    // The same with the library's classes and the executable's descriptions.
     void Create();
     // Creates the window of a form that has no description.
     void CreateNew();
