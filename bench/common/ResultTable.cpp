@@ -37,12 +37,12 @@ void PrintCells(const std::string& figure, const std::string& ours, const std::v
 
 }  // namespace
 
-bool Target::Met(double ours, double baseline) const {
+bool Target::Met(const Comparison& samples) const {
     switch (kind_) {
         case Kind::None: return true;
-        case Kind::Ratio: return ours <= baseline * limit_;
-        case Kind::Excess: return ours <= baseline + limit_;
-        case Kind::Ceiling: return ours <= limit_;
+        case Kind::Ratio: return samples.RatioMedian() <= limit_;
+        case Kind::Excess: return samples.OursMedian() <= samples.BaselineMedian() + limit_;
+        case Kind::Ceiling: return samples.OursMedian() <= limit_;
     }
     return false;
 }
@@ -82,10 +82,9 @@ void ResultTable::PrintRow(const std::string& figure, const std::vector<Comparis
     for (const Comparison& comparison : samples) {
         const double baseline = comparison.BaselineMedian();
         columns.push_back(Show(baseline, unit));
-        columns.push_back(Format("%.2f", ours / baseline));
+        columns.push_back(Format("%.2f", comparison.RatioMedian()));
     }
-    const double judged = samples.back().BaselineMedian();
-    const std::string result = !target.Applies() ? "" : target.Met(ours, judged) ? "PASS" : "MISS";
+    const std::string result = !target.Applies() ? "" : target.Met(samples.back()) ? "PASS" : "MISS";
     PrintCells(figure, Show(ours, unit), columns, target.Describe(), result);
 }
 

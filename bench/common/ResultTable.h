@@ -20,7 +20,7 @@ public:
     static Target OursAtMost(double bytes) { return Target(Kind::Ceiling, bytes); }
 
     bool Applies() const { return kind_ != Kind::None; }
-    bool Met(double ours, double baseline) const;
+    bool Met(const Comparison& samples) const;
     std::string Describe() const;
 
 private:
@@ -33,7 +33,7 @@ private:
 class ResultTable {
 public:
     static void PrintHeader();
-    // The medians of ours and of the baseline, and their ratio.
+    // The medians of ours and of the baseline, and the median of their ratios.
     static void PrintRow(const std::string& figure, const Comparison& samples, Unit unit,
                          Target target = Target::None());
 

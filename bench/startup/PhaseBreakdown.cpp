@@ -55,11 +55,16 @@ std::string Milliseconds(double seconds) {
     return text;
 }
 
+// The medians of both, and the median of the differences within each round.
 void PrintRow(const std::string& phase, const std::vector<double>& ours, const std::vector<double>& plain) {
     const std::string oursCell = ours.empty() ? "-" : Milliseconds(Median(ours));
     const std::string plainCell = plain.empty() ? "-" : Milliseconds(Median(plain));
-    const std::string difference =
-        ours.empty() || plain.empty() ? "" : Milliseconds(Median(ours) - Median(plain));
+    std::string difference;
+    if (!ours.empty() && !plain.empty()) {
+        std::vector<double> differences;
+        for (std::size_t i = 0; i < ours.size(); ++i) differences.push_back(ours[i] - plain[i]);
+        difference = Milliseconds(Median(differences));
+    }
     std::printf("| %-34s | %10s | %10s | %10s |\n", phase.c_str(), oursCell.c_str(), plainCell.c_str(),
                 difference.c_str());
 }
