@@ -3,23 +3,12 @@
 #include <commctrl.h>
 
 #include "DesignScale.h"
+#include "WindowClass.h"
 
 #define FRAME_CLASS L"PlainFrame"
 #define CHILD_STYLE (WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS)
 
 enum { ComboDropDownLines = 8 };
-
-static void RegisterFrameClass(HINSTANCE instance) {
-    WNDCLASSEXW frameClass = {0};
-    frameClass.cbSize = sizeof(frameClass);
-    frameClass.style = CS_DBLCLKS;
-    frameClass.lpfnWndProc = DefWindowProcW;
-    frameClass.hInstance = instance;
-    frameClass.hCursor = LoadCursorW(NULL, (LPCWSTR)IDC_ARROW);
-    frameClass.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-    frameClass.lpszClassName = FRAME_CLASS;
-    RegisterClassExW(&frameClass);
-}
 
 /* The rebar paints its bands only; the strip below them gets the face colour. */
 static LRESULT CALLBACK RebarBackground(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
@@ -43,7 +32,7 @@ static HWND CreateChild(DWORD exStyle, const wchar_t* className, DWORD style, RE
 }
 
 HWND CreateCoolBarFrame(HWND parent, HFONT font, int dpi) {
-    RegisterFrameClass(GetModuleHandleW(NULL));
+    RegisterWindowClass(FRAME_CLASS, DefWindowProcW, NULL);
     /* RECT as x, y, width, height. */
     const RECT frameBounds = {Scaled(135, dpi), Scaled(8, dpi), Scaled(139, dpi), Scaled(44, dpi)};
     const HWND frame = CreateChild(WS_EX_CONTROLPARENT, FRAME_CLASS, 0, frameBounds, parent, font);

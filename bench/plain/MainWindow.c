@@ -3,6 +3,7 @@
 #include "CoolBarFrame.h"
 #include "DesignScale.h"
 #include "PhaseProbe.h"
+#include "WindowClass.h"
 
 #define MAIN_WINDOW_CLASS L"PlainForm1"
 #define MAIN_WINDOW_STYLE (WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS)
@@ -56,19 +57,6 @@ static LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam,
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-static void RegisterMainWindowClass(HINSTANCE instance) {
-    WNDCLASSEXW windowClass = {0};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = MainWindowProc;
-    windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-    windowClass.hCursor = LoadCursorW(NULL, (LPCWSTR)IDC_ARROW);
-    windowClass.hbrBackground = (HBRUSH)(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = MAIN_WINDOW_CLASS;
-    RegisterClassExW(&windowClass);
-}
-
 static HFONT CreateTahoma(int dpi) {
     LOGFONTW font = {0};
     font.lfHeight = Scaled(-11, dpi);
@@ -82,7 +70,7 @@ static HFONT CreateTahoma(int dpi) {
 HWND CreateMainWindow(void) {
     const HINSTANCE instance = GetModuleHandleW(NULL);
     const int dpi = ScreenDpi();
-    RegisterMainWindowClass(instance);
+    RegisterWindowClass(MAIN_WINDOW_CLASS, MainWindowProc, LoadIconW(instance, L"MAINICON"));
 
     RECT outer = {0, 0, Scaled(281, dpi), Scaled(111, dpi)};
     AdjustWindowRectEx(&outer, MAIN_WINDOW_STYLE, FALSE, MAIN_WINDOW_EX_STYLE);
