@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int DefaultRuns = 15;
+constexpr int DefaultRuns = 31;
 constexpr double KiB = 1024;
 constexpr double MiB = 1024 * KiB;
 
