@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
 
         // Against the run-time baseline [0] and the plain one [1].
         std::vector<bench::Comparison> seconds(2), privateBytes(2), workingSet(2);
-        // Each round starts with another program: the one started first after a
-        // pause measurably gains.
+        // Each round starts with the next program, so that none always starts
+        // first or always follows the same one.
         const std::wstring* programs[] = {&ours, &runtimeBaseline, &plainBaseline};
         for (int run = 0; run < runs; ++run) {
             bench::StartupSample samples[3];
