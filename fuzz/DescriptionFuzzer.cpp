@@ -29,7 +29,8 @@ namespace ui::core::test {
 namespace {
 
 // Small, so that inputs of a few kilobytes reach and cross every limit.
-constexpr DescriptionLimits kLimits{.maxBytes = 2048, .maxDepth = 16, .maxStringBytes = 256, .maxIdentifierBytes = 64};
+constexpr TDescriptionLimits FuzzLimits{
+    .maxBytes = 2048, .maxDepth = 16, .maxStringBytes = 256, .maxIdentifierBytes = 64};
 
 // The root classes whose descriptions an input's parts are, in order.
 const std::vector<std::string>& ResourceNames() {
@@ -59,7 +60,7 @@ std::map<std::string, std::string> SplitIntoResources(std::string_view input) {
 
 // Line 0 means no position (a description that is not there); any other must
 // lie in the text, or just past the end of its line.
-bool PointsIntoText(SourcePos pos, std::string_view text) {
+bool PointsIntoText(TSourcePos pos, std::string_view text) {
     if (pos.line == 0) return pos.column == 0;
     std::size_t lineStart = 0;
     for (int line = 1; line < pos.line; ++line) {
@@ -72,7 +73,7 @@ bool PointsIntoText(SourcePos pos, std::string_view text) {
 }
 
 void CheckLocation(const EReadError& error, const std::map<std::string, std::string>& resources) {
-    const ReadErrorLocation& at = error.Location();
+    const TReadErrorLocation& at = error.Location();
     if (error.Message().empty()) Finding(std::string("an error without a message: ") + error.what());
     if (at.pos.line == 0) return;
     const auto text = resources.find(at.resource);
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::string parseError;
     try {
-        ParseDescription(input, formResource, kLimits);
+        ParseDescription(input, formResource, FuzzLimits);
     } catch (const EReadError& error) {
         CheckLocation(error, {{formResource, std::string(input)}});
         parseError = error.what();
@@ -105,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         TTestForm1 root(nullptr);  // freed on the way out, whatever the load built
         try {
-            TReader(registry, source, kLimits).Load(root);
+            TReader(registry, source, FuzzLimits).Load(root);
         } catch (const EReadError& error) {
             CheckLocation(error, resources);
             loadError = error.what();

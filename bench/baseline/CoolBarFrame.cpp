@@ -35,11 +35,10 @@ struct Bounds {
     int x, y, width, height;
 };
 
-HWND CreateChild(DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style, Bounds bounds,
-                 HWND parent, HFONT font) {
-    const HWND window = CreateWindowExW(exStyle, className, text, ChildStyle | style, bounds.x, bounds.y,
-                                        bounds.width, bounds.height, parent, nullptr, GetModuleHandleW(nullptr),
-                                        nullptr);
+HWND CreateChild(DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style, Bounds bounds, HWND parent,
+                 HFONT font) {
+    const HWND window = CreateWindowExW(exStyle, className, text, ChildStyle | style, bounds.x, bounds.y, bounds.width,
+                                        bounds.height, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     return window;
 }

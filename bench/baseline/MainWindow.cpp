@@ -91,9 +91,9 @@ HWND CreateMainWindow() {
 
     RECT outer{0, 0, scale(281), scale(111)};
     AdjustWindowRectEx(&outer, MainWindowStyle, FALSE, MainWindowExStyle);
-    const HWND window = CreateWindowExW(MainWindowExStyle, MainWindowClass, L"Form1", MainWindowStyle, CW_USEDEFAULT,
-                                        CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, nullptr,
-                                        nullptr, instance, nullptr);
+    const HWND window =
+        CreateWindowExW(MainWindowExStyle, MainWindowClass, L"Form1", MainWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                        outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
     auto* state = new MainWindowState;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state));
     state->font = CreateTahoma(scale);

@@ -6,12 +6,12 @@
 #pragma once
 
 enum PhaseMark {
-    PhaseMainEntered,       /* first instruction of main (of the entry point, without a run-time) */
-    PhaseInitialized,       /* Application.Initialize returned (common controls registered) */
-    PhaseDescriptionsRead,  /* the descriptions are read: the form's window is about to be made */
-    PhaseWindowsCreated,    /* every window exists, OnCreate delivered */
-    PhaseLogComplete,       /* the third line is in the log */
-    PhaseFirstPaint,        /* the form's first WM_PAINT */
+    PhaseMainEntered,      /* first instruction of main (of the entry point, without a run-time) */
+    PhaseInitialized,      /* Application.Initialize returned (common controls registered) */
+    PhaseDescriptionsRead, /* the descriptions are read: the form's window is about to be made */
+    PhaseWindowsCreated,   /* every window exists, OnCreate delivered */
+    PhaseLogComplete,      /* the third line is in the log */
+    PhaseFirstPaint,       /* the form's first WM_PAINT */
     PhaseMarkCount
 };
 

@@ -23,8 +23,7 @@ static LRESULT CALLBACK RebarBackground(HWND window, UINT message, WPARAM wParam
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
-static HWND CreateChild(DWORD exStyle, const wchar_t* className, DWORD style, RECT bounds, HWND parent,
-                        HFONT font) {
+static HWND CreateChild(DWORD exStyle, const wchar_t* className, DWORD style, RECT bounds, HWND parent, HFONT font) {
     const HWND window = CreateWindowExW(exStyle, className, L"", CHILD_STYLE | style, bounds.left, bounds.top,
                                         bounds.right, bounds.bottom, parent, NULL, GetModuleHandleW(NULL), NULL);
     SendMessageW(window, WM_SETFONT, (WPARAM)font, TRUE);
@@ -45,8 +44,8 @@ HWND CreateCoolBarFrame(HWND parent, HFONT font, int dpi) {
 
     /* A drop-down combo box's window height includes its list. */
     const RECT comboBounds = {Scaled(11, dpi), 0, Scaled(124, dpi), Scaled(21, dpi) * (1 + ComboDropDownLines)};
-    const HWND combo = CreateChild(0, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL | CBS_DROPDOWN,
-                                   comboBounds, rebar, font);
+    const HWND combo =
+        CreateChild(0, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL | CBS_DROPDOWN, comboBounds, rebar, font);
     /* A combo box takes its text after creation, not from the window name. */
     SetWindowTextW(combo, L"ComboBox1");
 

@@ -74,9 +74,9 @@ HWND CreateMainWindow(void) {
 
     RECT outer = {0, 0, Scaled(281, dpi), Scaled(111, dpi)};
     AdjustWindowRectEx(&outer, MAIN_WINDOW_STYLE, FALSE, MAIN_WINDOW_EX_STYLE);
-    const HWND window = CreateWindowExW(MAIN_WINDOW_EX_STYLE, MAIN_WINDOW_CLASS, L"Form1", MAIN_WINDOW_STYLE,
-                                        CW_USEDEFAULT, CW_USEDEFAULT, outer.right - outer.left,
-                                        outer.bottom - outer.top, NULL, NULL, instance, NULL);
+    const HWND window =
+        CreateWindowExW(MAIN_WINDOW_EX_STYLE, MAIN_WINDOW_CLASS, L"Form1", MAIN_WINDOW_STYLE, CW_USEDEFAULT,
+                        CW_USEDEFAULT, outer.right - outer.left, outer.bottom - outer.top, NULL, NULL, instance, NULL);
     state.font = CreateTahoma(dpi);
     SendMessageW(window, WM_SETFONT, (WPARAM)state.font, TRUE);
 

@@ -22,8 +22,8 @@ const MemoryDescriptionSource& DescriptionOf(int listBoxCount) {
 }
 
 // The default limit of 1 MiB holds about 9,000 list boxes of this description.
-ui::core::DescriptionLimits LimitsForScale() {
-    ui::core::DescriptionLimits limits;
+ui::core::TDescriptionLimits LimitsForScale() {
+    ui::core::TDescriptionLimits limits;
     limits.maxBytes = 64 << 20;
     return limits;
 }

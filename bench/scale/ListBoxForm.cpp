@@ -19,8 +19,12 @@ void TListBoxForm::DeclareMembers(ui::core::TMemberTable& members) {
 std::string TListBoxForm::Description(int listBoxCount) {
     std::string text = "object ListBoxForm: TListBoxForm\n"
                        "  Caption = \"Generated\"\n"
-                       "  ClientHeight = " + std::to_string(GridClientHeight) + "\n"
-                       "  ClientWidth = " + std::to_string(GridClientWidth) + "\n"
+                       "  ClientHeight = " +
+                       std::to_string(GridClientHeight) +
+                       "\n"
+                       "  ClientWidth = " +
+                       std::to_string(GridClientWidth) +
+                       "\n"
                        "  Color = clBtnFace\n"
                        "  Font.Charset = DEFAULT_CHARSET\n"
                        "  Font.Color = clWindowText\n"
@@ -32,13 +36,26 @@ std::string TListBoxForm::Description(int listBoxCount) {
                        "  TextHeight = 13\n";
     for (int i = 0; i < listBoxCount; ++i) {
         const GridCell cell = GridCellOf(i);
-        text += "  object " + GridListBoxName(i) + ": TListBox\n"
-                "    Left = " + std::to_string(cell.left) + "\n"
-                "    Top = " + std::to_string(cell.top) + "\n"
-                "    Width = " + std::to_string(cell.width) + "\n"
-                "    Height = " + std::to_string(cell.height) + "\n"
-                "    ItemHeight = " + std::to_string(GridListBoxItemHeight) + "\n"
-                "    TabOrder = " + std::to_string(i) + "\n"
+        text += "  object " + GridListBoxName(i) +
+                ": TListBox\n"
+                "    Left = " +
+                std::to_string(cell.left) +
+                "\n"
+                "    Top = " +
+                std::to_string(cell.top) +
+                "\n"
+                "    Width = " +
+                std::to_string(cell.width) +
+                "\n"
+                "    Height = " +
+                std::to_string(cell.height) +
+                "\n"
+                "    ItemHeight = " +
+                std::to_string(GridListBoxItemHeight) +
+                "\n"
+                "    TabOrder = " +
+                std::to_string(i) +
+                "\n"
                 "  end\n";
     }
     return text + "end\n";

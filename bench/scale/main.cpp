@@ -42,15 +42,15 @@ int main() {
         ResultTable::PrintHeader();
         for (const BuildSize size : BuildSizes) {
             const bench::Comparison samples = bench::TimeBuilding(size.listBoxes, size.repetitions);
-            ResultTable::PrintRow("build " + WithThousands(size.listBoxes) + " list boxes (x" +
-                                      std::to_string(size.repetitions) + ")",
-                                  samples, Unit::Milliseconds, Target::RatioAtMost(1.20));
+            ResultTable::PrintRow(
+                "build " + WithThousands(size.listBoxes) + " list boxes (x" + std::to_string(size.repetitions) + ")",
+                samples, Unit::Milliseconds, Target::RatioAtMost(1.20));
             ResultTable::PrintRow("  per list box", samples.Per(size.listBoxes), Unit::Microseconds);
         }
         const bench::Comparison append = bench::TimeAppending(AppendedLines, AppendRepetitions);
-        ResultTable::PrintRow("append " + WithThousands(AppendedLines) + " lines (x" +
-                                  std::to_string(AppendRepetitions) + ")",
-                              append, Unit::Milliseconds, Target::RatioAtMost(1.05));
+        ResultTable::PrintRow(
+            "append " + WithThousands(AppendedLines) + " lines (x" + std::to_string(AppendRepetitions) + ")", append,
+            Unit::Milliseconds, Target::RatioAtMost(1.05));
         ResultTable::PrintRow("  per line", append.Per(AppendedLines), Unit::Microseconds);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "scale_bench: %s\n", error.what());

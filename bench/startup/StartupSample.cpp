@@ -26,8 +26,8 @@ public:
         std::wstring commandLine = L"\"" + program + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
-        if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                            &startup, &info_))
+        if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                            &info_))
             throw std::runtime_error("cannot start " + Narrow(program) + ": error " + std::to_string(GetLastError()));
     }
     ~ChildProcess() {
@@ -96,7 +96,8 @@ std::wstring TemporaryFile() {
 // The marks a program wrote, as the counter's values; the file goes.
 std::array<LARGE_INTEGER, PhaseMarkCount> TakeMarks(const std::wstring& path) {
     std::array<LARGE_INTEGER, PhaseMarkCount> marks{};
-    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("the program wrote no phase marks");
     DWORD read = 0;
     const BOOL complete = ReadFile(file, marks.data(), sizeof(marks), &read, nullptr) && read == sizeof(marks);

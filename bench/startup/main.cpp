@@ -44,9 +44,8 @@ double FileSize(const std::wstring& path) {
 
 int main(int argc, char** argv) {
     if (argc != 6 && argc != 7) {
-        std::fprintf(stderr,
-                     "usage: startup_bench OURS.exe RUNTIME_BASELINE.exe PLAIN_BASELINE.exe OURS_PHASES.exe "
-                     "PLAIN_PHASES.exe [RUNS]\n");
+        std::fprintf(stderr, "usage: startup_bench OURS.exe RUNTIME_BASELINE.exe PLAIN_BASELINE.exe OURS_PHASES.exe "
+                             "PLAIN_PHASES.exe [RUNS]\n");
         return 2;
     }
     const std::wstring ours = WindowsPath(argv[1]);
@@ -85,7 +84,9 @@ int main(int argc, char** argv) {
         using bench::ResultTable;
         using bench::Target;
         using bench::Unit;
-        std::printf("Start-up: %d runs of each program, alternating, each round starting with the next program,\nafter one unmeasured run of each.\n", runs);
+        std::printf("Start-up: %d runs of each program, alternating, each round starting with the next program,\nafter "
+                    "one unmeasured run of each.\n",
+                    runs);
         std::printf("Targets are against the plain C program.\n\n");
         ResultTable::PrintHeader({"C++ baseline", "Plain C"});
         ResultTable::PrintRow("start to 3 log lines", seconds, Unit::Milliseconds, Target::RatioAtMost(1.05));
@@ -103,7 +104,9 @@ int main(int argc, char** argv) {
                 phases.Add(bench::MeasurePhases(oursPhases), plain);
             }
         }
-        std::printf("\nPhases: the instrumented builds, %d runs of each, alternating, each round starting with the other.\n\n", runs);
+        std::printf(
+            "\nPhases: the instrumented builds, %d runs of each, alternating, each round starting with the other.\n\n",
+            runs);
         phases.Print();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());

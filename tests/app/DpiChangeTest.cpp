@@ -1,8 +1,8 @@
 // The main window moved to monitors of other DPIs, as the system reports it
 // with WM_DPICHANGED: everything follows, and 96 gives the stored sizes back.
 
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <array>
 

@@ -71,8 +71,7 @@ TEST_P(EventLog, AddsExactlyTheEventsDelivered) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, EventLog,
-    ::testing::Values(EventCase{"StartUp", [](TForm1&) {}, {}},
-                      EventCase{"HideAndShow", HideAndShow, {"OnShow"}},
+    ::testing::Values(EventCase{"StartUp", [](TForm1&) {}, {}}, EventCase{"HideAndShow", HideAndShow, {"OnShow"}},
                       EventCase{"HideAndShowTwice",
                                 [](TForm1& form) {
                                     HideAndShow(form);

@@ -56,7 +56,8 @@ TEST_P(GuardedQuery, AnswersFromTheWindowThatHoldsTheFocus) {
         Settle(20);
     }
     EXPECT_EQ(host.combo->Focused(), GetParam().focused);
-    EXPECT_EQ(host.combo->HandleAllocated(), static_cast<bool>(GetParam().arrange)) << "asking never creates the window";
+    EXPECT_EQ(host.combo->HandleAllocated(), static_cast<bool>(GetParam().arrange))
+        << "asking never creates the window";
 }
 
 using ui::win::TComboBoxStyle;

@@ -23,8 +23,7 @@ void Load(ui::core::TComponent& root) {
 }
 
 BOOL CALLBACK CollectName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR names) {
-    if (!IS_INTRESOURCE(name))
-        reinterpret_cast<std::set<std::string>*>(names)->insert(ui::win::Narrow(name));
+    if (!IS_INTRESOURCE(name)) reinterpret_cast<std::set<std::string>*>(names)->insert(ui::win::Narrow(name));
     return TRUE;
 }
 
@@ -115,8 +114,8 @@ TEST(Descriptions, TheFormsStoredValues) {
     EXPECT_EQ(font.Color(), ui::win::clWindowText);
     EXPECT_FALSE(font.Bold() || font.Italic());
     EXPECT_TRUE(form.OnCreate && form.OnShow && form.OnActivate && form.OnPaint);
-    EXPECT_EQ((std::array{form.ListBox1->Left(), form.ListBox1->Top(), form.ListBox1->Width(),
-                          form.ListBox1->Height(), form.ListBox1->ItemHeight()}),
+    EXPECT_EQ((std::array{form.ListBox1->Left(), form.ListBox1->Top(), form.ListBox1->Width(), form.ListBox1->Height(),
+                          form.ListBox1->ItemHeight()}),
               (std::array{8, 8, 121, 97, 13}));
     EXPECT_EQ(form.ListBox1->Items().Count(), 0);
 }

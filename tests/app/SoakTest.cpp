@@ -88,22 +88,21 @@ TEST_P(LoggingSoak, AddsExactlyItsLinesAndKeepsOnlyThem) {
     EXPECT_TRUE(reportedErrors.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cycles, LoggingSoak,
-    ::testing::Values(LoggingCase{"HideAndShow",
-                                  [](TForm1& form, ui::win::TForm&) {
-                                      form.Hide();
-                                      form.Show();
-                                  },
-                                  "OnShow"},
-                      LoggingCase{"ActivationFromAnotherForm",
-                                  [](TForm1& form, ui::win::TForm& dialog) {
-                                      dialog.Show();
-                                      dialog.Hide();
-                                      SetActiveWindow(form.Handle());
-                                  },
-                                  "OnActivate"}),
-    [](const ::testing::TestParamInfo<LoggingCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cycles, LoggingSoak,
+                         ::testing::Values(LoggingCase{"HideAndShow",
+                                                       [](TForm1& form, ui::win::TForm&) {
+                                                           form.Hide();
+                                                           form.Show();
+                                                       },
+                                                       "OnShow"},
+                                           LoggingCase{"ActivationFromAnotherForm",
+                                                       [](TForm1& form, ui::win::TForm& dialog) {
+                                                           dialog.Show();
+                                                           dialog.Hide();
+                                                           SetActiveWindow(form.Handle());
+                                                       },
+                                                       "OnActivate"}),
+                         [](const ::testing::TestParamInfo<LoggingCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace test

@@ -14,8 +14,7 @@ namespace {
 // Logs its name when freed, then runs onFree as a derived destructor would.
 class TTracked : public TComponent {
 public:
-    TTracked(TComponent* owner, std::string name, std::vector<std::string>& freed)
-        : TComponent(owner), freed_(freed) {
+    TTracked(TComponent* owner, std::string name, std::vector<std::string>& freed) : TComponent(owner), freed_(freed) {
         SetName(std::move(name));
     }
     ~TTracked() override {
@@ -109,11 +108,8 @@ TEST_F(OwnershipTest, FindComponentLooksAmongDirectlyOwnedOnly) {
         const char* name;
         TComponent* expected;
     } cases[] = {
-        {"A", a},
-        {"B", b},
-        {"B1", nullptr},  // owned by B, not by root
-        {"Root", nullptr},
-        {"", nullptr},
+        {"A", a},          {"B", b},      {"B1", nullptr},  // owned by B, not by root
+        {"Root", nullptr}, {"", nullptr},
     };
     for (const auto& c : cases) EXPECT_EQ(root.FindComponent(c.name), c.expected) << c.name;
 }

@@ -15,7 +15,7 @@ namespace {
 
 using Resources = std::map<std::string, std::string>;
 
-constexpr const char* kFrame = R"(object Frame2: TTestFrame2
+constexpr const char* StoredFrame = R"(object Frame2: TTestFrame2
   Width = 320
   Caption = "frame"
   object CoolBar1: TTestBar
@@ -41,7 +41,7 @@ end
 
 // Bar1 refers forward to a frame instance's component; Frame21 overrides some
 // of the frame's values, Frame22 none.
-constexpr const char* kForm = R"(object Form1: TTestForm1
+constexpr const char* StoredForm = R"(object Form1: TTestForm1
   Caption = "Form1"
   Font.Height = -11
   Font.Name = "Tahoma"
@@ -119,7 +119,7 @@ protected:
     }
 
     std::unique_ptr<TTestForm1> LoadForm() const {
-        return Load<TTestForm1>({{"TTESTFORM1", kForm}, {"TTESTFRAME2", kFrame}});
+        return Load<TTestForm1>({{"TTESTFORM1", StoredForm}, {"TTESTFRAME2", StoredFrame}});
     }
 
     // The error loading a TTestForm1 raises. The partly built form is freed on
@@ -143,7 +143,7 @@ TEST_F(ReaderTest, CreatesChildrenInStoredOrder) {
 
     EXPECT_EQ(form->Name(), "Form1");
     EXPECT_EQ(Names(form->Components()), (std::vector<std::string>{"Panel1", "Button2", "Button1", "ListBox1", "Bar1",
-                                                                    "Combo1", "Timer1", "Frame21", "Frame22"}));
+                                                                   "Combo1", "Timer1", "Frame21", "Frame22"}));
     EXPECT_EQ(Names(form->Children),
               (std::vector<std::string>{"Panel1", "ListBox1", "Bar1", "Combo1", "Timer1", "Frame21", "Frame22"}));
     EXPECT_EQ(Names(form->Panel1->Children), (std::vector<std::string>{"Button2", "Button1"}));
@@ -215,8 +215,7 @@ TEST_F(ReaderTest, ResolvesReferencesBeforeCallingLoaded) {
     EXPECT_EQ(bands.Band(0).Control, form->Button1);
     EXPECT_EQ(bands.Band(0).Width, 120);
     EXPECT_EQ(bands.Band(1).Control, form->Frame21->Combo1);  // dotted, stored before Frame21
-    EXPECT_EQ(form->Bar1->BandControlsAtLoaded,
-              (std::vector<TTestControl*>{form->Button1, form->Frame21->Combo1}));
+    EXPECT_EQ(form->Bar1->BandControlsAtLoaded, (std::vector<TTestControl*>{form->Button1, form->Frame21->Combo1}));
 }
 
 TEST_F(ReaderTest, CallsLoadedOnceOnEveryComponentAfterLoading) {
@@ -290,7 +289,7 @@ TEST_F(ReaderTest, InlineFrameInstancesShareNothing) {
 }
 
 TEST_F(ReaderTest, FrameLoadedOnItsOwnAfterAnInstanceKeepsItsOwnValues) {
-    const Resources resources{{"TTESTFORM1", kForm}, {"TTESTFRAME2", kFrame}};
+    const Resources resources{{"TTESTFORM1", StoredForm}, {"TTESTFRAME2", StoredFrame}};
     const auto form = Load<TTestForm1>(resources);
     const auto frame = Load<TTestFrame2>(resources);
 
@@ -316,24 +315,23 @@ TEST_F(ReaderTest, ResolvesClassNamesThroughTheRootsFieldsBeforeTheRegistry) {
 
 TEST_F(ReaderTest, ErrorTextSaysWhatAndWhere) {
     const EReadError error = LoadError({{"TTESTFORM1", "object Form1: TTestForm1\n  Left = \"ten\"\nend\n"}});
-    EXPECT_STREQ(error.what(),
-                 "Error reading TTESTFORM1 at line 2, column 10, component Form1, property Left: "
-                 "expected an integer, found a string");
+    EXPECT_STREQ(error.what(), "Error reading TTESTFORM1 at line 2, column 10, component Form1, property Left: "
+                               "expected an integer, found a string");
 }
 
 struct BadDescription {
     const char* name;
     Resources resources;
-    ReadErrorLocation expected;
+    TReadErrorLocation expected;
     const char* message;  // a part of the message
 };
 
 // The form's description with the good frame beside it.
-Resources Form(const char* form) { return {{"TTESTFORM1", form}, {"TTESTFRAME2", kFrame}}; }
+Resources Form(const char* form) { return {{"TTESTFORM1", form}, {"TTESTFRAME2", StoredFrame}}; }
 
 std::ostream& operator<<(std::ostream& out, const BadDescription& bad) { return out << bad.name; }
 
-const BadDescription kBadDescriptions[] = {
+const BadDescription BadDescriptionCases[] = {
     {"UnknownClass",
      Form(R"(object Form1: TTestForm1
   object Button1: TNoSuch
@@ -453,7 +451,7 @@ end)"),
      {"TTESTFORM1", {3, 5}, "Form1.Button1.Button2", ""},
      "TTestControl cannot contain TTestControl"},
     {"MissingRootDescription",
-     {{"TTESTFRAME2", kFrame}},
+     {{"TTESTFRAME2", StoredFrame}},
      {"TTESTFORM1", {0, 0}, "", ""},
      "no stored description for class TTestForm1"},
     {"MissingFrameDescription",
@@ -692,7 +690,7 @@ class BadDescriptionTest : public ReaderTest, public ::testing::WithParamInterfa
 TEST_P(BadDescriptionTest, FailsSayingWhatAndWhere) {
     const BadDescription& bad = GetParam();
     const EReadError error = LoadError(bad.resources);
-    const ReadErrorLocation& at = error.Location();
+    const TReadErrorLocation& at = error.Location();
     EXPECT_EQ(at.resource, bad.expected.resource) << error.what();
     EXPECT_EQ(at.pos.line, bad.expected.pos.line) << error.what();
     EXPECT_EQ(at.pos.column, bad.expected.pos.column) << error.what();
@@ -701,7 +699,7 @@ TEST_P(BadDescriptionTest, FailsSayingWhatAndWhere) {
     EXPECT_NE(error.Message().find(bad.message), std::string::npos) << error.what();
 }
 
-INSTANTIATE_TEST_SUITE_P(Reader, BadDescriptionTest, ::testing::ValuesIn(kBadDescriptions),
+INSTANTIATE_TEST_SUITE_P(Reader, BadDescriptionTest, ::testing::ValuesIn(BadDescriptionCases),
                          [](const ::testing::TestParamInfo<BadDescription>& info) { return info.param.name; });
 
 }  // namespace

@@ -19,7 +19,7 @@ std::vector<std::string> Names(const std::vector<TComponent*>& components) {
 
 UI_DEFINE_ABSTRACT_CLASS(TTestFont, TPersistent)
 
-void TTestFont::ReadProperty(std::string_view name, const PropertyNode& property, const TReadContext& context) {
+void TTestFont::ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) {
     if (name == "Height")
         Height = context.Integer(property);
     else if (name == "Name")
@@ -32,7 +32,7 @@ void TTestFont::ReadProperty(std::string_view name, const PropertyNode& property
 
 UI_DEFINE_CLASS(TTestControl, TComponent)
 
-void TTestControl::ReadProperty(std::string_view name, const PropertyNode& property, const TReadContext& context) {
+void TTestControl::ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) {
     constexpr std::string_view fontPrefix = "Font.";
     if (name == "Left")
         Left = context.Integer(property);
@@ -47,9 +47,9 @@ void TTestControl::ReadProperty(std::string_view name, const PropertyNode& prope
     else if (name == "Visible")
         Visible = context.Boolean(property);
     else if (name == "Color")
-        Color = context.Choice<TTestColor>(property, {{"clBtnFace", TTestColor::BtnFace},
-                                                      {"clWindow", TTestColor::Window},
-                                                      {"clRed", TTestColor::Red}});
+        Color = context.Choice<TTestColor>(
+            property,
+            {{"clBtnFace", TTestColor::BtnFace}, {"clWindow", TTestColor::Window}, {"clRed", TTestColor::Red}});
     else if (name.starts_with(fontPrefix))
         Font.ReadProperty(name.substr(fontPrefix.size()), property, context);
     else if (name == "Items")
@@ -66,11 +66,11 @@ void TTestControl::Loaded() { ++LoadedCount; }
 
 UI_DEFINE_CLASS(TTestPanel, TTestControl)
 
-void TTestPanel::InsertChild(TComponent& child, const ObjectNode&, const TReadContext&) { Children.push_back(&child); }
+void TTestPanel::InsertChild(TComponent& child, const TObjectNode&, const TReadContext&) { Children.push_back(&child); }
 
 UI_DEFINE_CLASS(TTestTimer, TComponent)
 
-void TTestTimer::ReadProperty(std::string_view name, const PropertyNode& property, const TReadContext& context) {
+void TTestTimer::ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) {
     if (name == "Interval")
         Interval = context.Integer(property);
     else
@@ -79,7 +79,7 @@ void TTestTimer::ReadProperty(std::string_view name, const PropertyNode& propert
 
 UI_DEFINE_ABSTRACT_CLASS(TTestBand, TCollectionItem)
 
-void TTestBand::ReadProperty(std::string_view name, const PropertyNode& property, const TReadContext& context) {
+void TTestBand::ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) {
     if (name == "Control")
         context.Reference<TTestControl>(property, [this](TTestControl* control) { Control = control; });
     else if (name == "Width")
@@ -96,7 +96,7 @@ std::unique_ptr<TCollectionItem> TTestBands::CreateItem() { return std::make_uni
 
 UI_DEFINE_CLASS(TTestBar, TTestPanel)
 
-void TTestBar::ReadProperty(std::string_view name, const PropertyNode& property, const TReadContext& context) {
+void TTestBar::ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) {
     if (name == "Bands")
         context.ReadCollection(property, Bands);
     else

@@ -66,20 +66,20 @@ TEST_P(BrokenDescriptionTest, ReportsWhatAndWhereInAMessageBoxAndExitsWithCode1)
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, BrokenDescriptionTest,
-    testing::Values(
-        BrokenVariant{"FormMissing", VARIANT_FormMissing,
-                      L"Error reading TFORM1: no stored description for class TForm1"},
-        BrokenVariant{"FormSyntaxError", VARIANT_FormSyntaxError,
-                      L"Error reading TFORM1 at line 3, column 16, component Form1, property ClientHeight: "
-                      L"expected \"=\" after property name ClientHeight, found number 111"},
-        BrokenVariant{"FormUnknownProperty", VARIANT_FormUnknownProperty,
-                      L"Error reading TFORM1 at line 3, column 12, component Form1, property Colour: "
-                      L"unknown property of TForm1"},
-        BrokenVariant{"FrameMissing", VARIANT_FrameMissing,
-                      L"Error reading TFRAME2, component Form1.Frame21: no stored description for class TFrame2"},
-        BrokenVariant{"FrameUnknownClass", VARIANT_FrameUnknownClass,
-                      L"Error reading TFRAME2 at line 4, column 3, component Form1.Frame21.CoolBar1: "
-                      L"unknown class TToolBar"}),
+    testing::Values(BrokenVariant{"FormMissing", VARIANT_FormMissing,
+                                  L"Error reading TFORM1: no stored description for class TForm1"},
+                    BrokenVariant{"FormSyntaxError", VARIANT_FormSyntaxError,
+                                  L"Error reading TFORM1 at line 3, column 16, component Form1, property ClientHeight: "
+                                  L"expected \"=\" after property name ClientHeight, found number 111"},
+                    BrokenVariant{"FormUnknownProperty", VARIANT_FormUnknownProperty,
+                                  L"Error reading TFORM1 at line 3, column 12, component Form1, property Colour: "
+                                  L"unknown property of TForm1"},
+                    BrokenVariant{
+                        "FrameMissing", VARIANT_FrameMissing,
+                        L"Error reading TFRAME2, component Form1.Frame21: no stored description for class TFrame2"},
+                    BrokenVariant{"FrameUnknownClass", VARIANT_FrameUnknownClass,
+                                  L"Error reading TFRAME2 at line 4, column 3, component Form1.Frame21.CoolBar1: "
+                                  L"unknown class TToolBar"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

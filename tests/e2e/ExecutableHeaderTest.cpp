@@ -16,9 +16,9 @@ namespace {
 bool IsSystemDll(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     if (name.starts_with("api-ms-win-")) return true;
-    constexpr std::string_view system[] = {"kernel32.dll", "user32.dll",  "gdi32.dll",   "comctl32.dll",
+    constexpr std::string_view system[] = {"kernel32.dll", "user32.dll",   "gdi32.dll",   "comctl32.dll",
                                            "msvcrt.dll",   "advapi32.dll", "shell32.dll", "ole32.dll",
-                                           "oleaut32.dll", "uxtheme.dll", "version.dll", "ntdll.dll"};
+                                           "oleaut32.dll", "uxtheme.dll",  "version.dll", "ntdll.dll"};
     return std::find(std::begin(system), std::end(system), name) != std::end(system);
 }
 
@@ -39,9 +39,9 @@ TEST(ExecutableHeader, IsHardened) {
     EXPECT_FALSE(image.characteristics & IMAGE_FILE_RELOCS_STRIPPED) << "relocations stripped";
     EXPECT_GT(image.baseRelocationsSize, 0u) << "no base relocations to move the image by";
     // Else the flags were misread, and the check below would pass for nothing.
-    ASSERT_TRUE(std::any_of(image.sections.begin(), image.sections.end(),
-                            [](const PeSection& section) { return section.characteristics & IMAGE_SCN_MEM_EXECUTE; }))
-        << "no executable section found";
+    ASSERT_TRUE(std::any_of(image.sections.begin(), image.sections.end(), [](const PeSection& section) {
+        return section.characteristics & IMAGE_SCN_MEM_EXECUTE;
+    })) << "no executable section found";
     for (const PeSection& section : image.sections) {
         constexpr DWORD writableAndExecutable = IMAGE_SCN_MEM_WRITE | IMAGE_SCN_MEM_EXECUTE;
         EXPECT_NE(section.characteristics & writableAndExecutable, writableAndExecutable)

@@ -88,16 +88,13 @@ TEST_F(ManifestTest, DeclaresPerMonitorDpiAwareness) {
 }
 
 TEST_F(ManifestTest, DependsOnCommonControlsVersion6) {
-    const XmlElement* identity = Find(
-        {{AssemblyV1, "dependency"}, {AssemblyV1, "dependentAssembly"}, {AssemblyV1, "assemblyIdentity"}});
+    const XmlElement* identity =
+        Find({{AssemblyV1, "dependency"}, {AssemblyV1, "dependentAssembly"}, {AssemblyV1, "assemblyIdentity"}});
     ASSERT_NE(identity, nullptr);
     const std::pair<const char*, std::string> expected[] = {
-        {"type", "win32"},
-        {"name", "Microsoft.Windows.Common-Controls"},
-        {"version", "6.0.0.0"},
-        {"publicKeyToken", "6595b64144ccf1df"},
-        {"language", "*"},
-        {"processorArchitecture", "*"},
+        {"type", "win32"},      {"name", "Microsoft.Windows.Common-Controls"},
+        {"version", "6.0.0.0"}, {"publicKeyToken", "6595b64144ccf1df"},
+        {"language", "*"},      {"processorArchitecture", "*"},
     };
     for (const auto& [name, value] : expected) EXPECT_THAT(identity->Attribute(name), Optional(value)) << name;
 }
@@ -118,11 +115,11 @@ TEST_F(ManifestTest, SupportsVistaTo10) {
     std::vector<std::string> ids;
     for (const XmlElement* os : application->Children(Compatibility, "supportedOS"))
         ids.push_back(os->Attribute("Id").value_or("(no Id)"));
-    EXPECT_THAT(ids, UnorderedElementsAre("{e2011457-1546-43c5-a5fe-008deee3d3f0}",   // Vista
-                                          "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",   // 7
-                                          "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",   // 8
-                                          "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",   // 8.1
-                                          "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}")); // 10 and 11
+    EXPECT_THAT(ids, UnorderedElementsAre("{e2011457-1546-43c5-a5fe-008deee3d3f0}",    // Vista
+                                          "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",    // 7
+                                          "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",    // 8
+                                          "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",    // 8.1
+                                          "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"));  // 10 and 11
 }
 
 }  // namespace

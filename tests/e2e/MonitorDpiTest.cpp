@@ -19,9 +19,9 @@ constexpr int DesignDpi = 96;
 // The height of a line of the form's stored font (Tahoma, Font.Height -11)
 // scaled to `dpi`, measured here: the font handle itself stays in the program.
 LONG FormFontLineHeight(int dpi) {
-    const HFONT font = CreateFontW(MulDiv(-11, dpi, DesignDpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                   DEFAULT_PITCH, L"Tahoma");
+    const HFONT font =
+        CreateFontW(MulDiv(-11, dpi, DesignDpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                    OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
     const HDC screen = GetDC(nullptr);
     const HGDIOBJ previous = SelectObject(screen, font);
     TEXTMETRICW metrics{};

@@ -75,8 +75,8 @@ PeImage ReadPeImage(const std::wstring& path) {
         sections.push_back(section);
         // A name of all eight bytes has no terminating zero.
         const auto* name = reinterpret_cast<const char*>(section.Name);
-        image.sections.push_back({std::string(name, std::find(name, name + IMAGE_SIZEOF_SHORT_NAME, '\0')),
-                                  section.Characteristics});
+        image.sections.push_back(
+            {std::string(name, std::find(name, name + IMAGE_SIZEOF_SHORT_NAME, '\0')), section.Characteristics});
     }
 
     if (optional.NumberOfRvaAndSizes > IMAGE_DIRECTORY_ENTRY_BASERELOC)

@@ -81,8 +81,8 @@ HWND ProgramUnderTest::WaitForVisibleWindow(std::wstring_view className) const {
         for (const HWND window : TopLevelWindowsOf(ProcessId()))
             if (IsWindowVisible(window) && (className.empty() || HasClass(window, className))) return window;
         if (const auto exitCode = WaitForExit(std::chrono::milliseconds(0)))
-            throw std::runtime_error("the program ended with code " + std::to_string(*exitCode) +
-                                     " before showing a " + wanted);
+            throw std::runtime_error("the program ended with code " + std::to_string(*exitCode) + " before showing a " +
+                                     wanted);
         std::this_thread::sleep_for(PollInterval);
     }
     throw std::runtime_error("the program showed no " + wanted + " within 10 s");

@@ -26,9 +26,13 @@ public:
     void Read(void* data, size_t size) const;
 
     template <typename T>
-    void Write(const T& value) const { Write(&value, sizeof value); }
+    void Write(const T& value) const {
+        Write(&value, sizeof value);
+    }
     template <typename T>
-    void Read(T& value) const { Read(&value, sizeof value); }
+    void Read(T& value) const {
+        Read(&value, sizeof value);
+    }
 
 private:
     HANDLE process_ = nullptr;

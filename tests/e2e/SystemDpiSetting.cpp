@@ -10,8 +10,7 @@ namespace {
 constexpr DWORD DesignDpi = 96;
 
 LSTATUS WriteLogPixels(DWORD dpi) {
-    return RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", REG_DWORD, &dpi,
-                           sizeof dpi);
+    return RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
 }
 
 }  // namespace

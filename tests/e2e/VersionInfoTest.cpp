@@ -72,8 +72,10 @@ TEST_F(VersionInfoTest, FixedInfoIsVersion1ForA32BitWindowsApplication) {
 
 TEST_F(VersionInfoTest, StringTableNamesTheProduct) {
     const std::pair<const wchar_t*, std::wstring> expected[] = {
-        {L"FileDescription", L"CoolFocus"},       {L"ProductName", L"CoolFocus"},
-        {L"FileVersion", L"1.0.0.0"},             {L"ProductVersion", L"1.0.0.0"},
+        {L"FileDescription", L"CoolFocus"},
+        {L"ProductName", L"CoolFocus"},
+        {L"FileVersion", L"1.0.0.0"},
+        {L"ProductVersion", L"1.0.0.0"},
         {L"ProgramID", L"org.coolfocus.CoolFocus"},
     };
     for (const auto& [name, value] : expected)

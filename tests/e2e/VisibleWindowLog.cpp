@@ -20,7 +20,8 @@ std::wstring CaptionOf(HWND window) {
 }  // namespace
 
 void PrintTo(const SeenWindow& window, std::ostream* out) {
-    *out << "class " << testing::PrintToString(window.className) << " caption " << testing::PrintToString(window.caption);
+    *out << "class " << testing::PrintToString(window.className) << " caption "
+         << testing::PrintToString(window.caption);
 }
 
 VisibleWindowLog::VisibleWindowLog(DWORD processId)

@@ -59,8 +59,8 @@ std::vector<HWND> TopLevelWindowsOf(DWORD processId) {
 std::wstring TextOf(HWND window) {
     const auto length = static_cast<size_t>(SendOrThrow(window, WM_GETTEXTLENGTH, 0, 0));
     std::wstring text(length + 1, L'\0');
-    const auto copied = static_cast<size_t>(
-        SendOrThrow(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+    const auto copied =
+        static_cast<size_t>(SendOrThrow(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
     text.resize(std::min(copied, length));
     return text;
 }

@@ -13,9 +13,8 @@ using testing::Optional;
 // The manifest checks trust the namespace of each element: a setting in the
 // wrong namespace is one the system ignores.
 TEST(XmlDocument, ResolvesInheritedOverriddenAndPrefixedNamespaces) {
-    const XmlElement root = ParseXml(
-        "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- c -->"
-        "<a xmlns='urn:a' xmlns:p='urn:p'><b><c xmlns='urn:c'/><p:d/></b></a>");
+    const XmlElement root = ParseXml("\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- c -->"
+                                     "<a xmlns='urn:a' xmlns:p='urn:p'><b><c xmlns='urn:c'/><p:d/></b></a>");
     EXPECT_EQ(root.namespaceUri, "urn:a");
     ASSERT_EQ(root.Children("urn:a", "b").size(), 1u);
     const XmlElement& b = *root.Children("urn:a", "b").front();
@@ -33,8 +32,8 @@ TEST(XmlDocument, ReadsAttributesAndTextWithEntities) {
 }
 
 TEST(XmlDocument, RejectsWhatItCannotRead) {
-    for (const char* document : {"<a></b>", "<a>", "<a x=1/>", "<p:a/>", "<a/><b/>", "<a>&nbsp;</a>",
-                                 "<!DOCTYPE a><a/>", ""}) {
+    for (const char* document :
+         {"<a></b>", "<a>", "<a x=1/>", "<p:a/>", "<a/><b/>", "<a>&nbsp;</a>", "<!DOCTYPE a><a/>", ""}) {
         EXPECT_THROW(ParseXml(document), std::runtime_error) << document;
     }
 }

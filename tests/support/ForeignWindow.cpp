@@ -37,8 +37,8 @@ void ForeignWindow::Run() {
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"ForeignWindow";
     RegisterClassW(&windowClass);
-    window_ = CreateWindowExW(0, L"ForeignWindow", L"Another application", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400,
-                              300, 200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+    window_ = CreateWindowExW(0, L"ForeignWindow", L"Another application", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 300,
+                              200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread has a queue before the test posts to it
     SetEvent(ready_);

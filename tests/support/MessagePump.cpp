@@ -17,6 +17,8 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
     }
 }
 
-void Settle(int ms) { PumpUntil([] { return false; }, ms); }
+void Settle(int ms) {
+    PumpUntil([] { return false; }, ms);
+}
 
 }  // namespace test

@@ -77,11 +77,11 @@ TEST_P(Recreation, KeepsTheLinesAddedBeforeAndAfterTheWindowExisted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, Recreation,
-    ::testing::Values(
-        KeptCase{"ListBox", [](HostForm& h) -> TWinControl& { return h.Add<TListBox>(8, 8, 100, 100); },
-                 [](TWinControl& c) -> ui::core::TStrings& { return static_cast<TListBox&>(c).Items(); }},
-        KeptCase{"ComboBox", [](HostForm& h) -> TWinControl& { return h.Add<TComboBox>(8, 8, 100, 21); },
-                 [](TWinControl& c) -> ui::core::TStrings& { return static_cast<TComboBox&>(c).Items(); }}),
+    ::testing::Values(KeptCase{"ListBox", [](HostForm& h) -> TWinControl& { return h.Add<TListBox>(8, 8, 100, 100); },
+                               [](TWinControl& c) -> ui::core::TStrings& { return static_cast<TListBox&>(c).Items(); }},
+                      KeptCase{
+                          "ComboBox", [](HostForm& h) -> TWinControl& { return h.Add<TComboBox>(8, 8, 100, 21); },
+                          [](TWinControl& c) -> ui::core::TStrings& { return static_cast<TComboBox&>(c).Items(); }}),
     [](const ::testing::TestParamInfo<KeptCase>& info) { return info.param.name; });
 
 TEST_F(HostForm, ComboBoxKeepsItsTextAcrossRecreation) {

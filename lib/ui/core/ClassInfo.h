@@ -28,22 +28,21 @@ TComponent* CreateComponent(TComponent* owner) {
 }  // namespace ui::core
 
 // In a class body: the static and the virtual accessor of its class information.
-#define UI_DECLARE_CLASS()                                   \
-public:                                                      \
-    static const ::ui::core::TClassInfo& StaticClass();      \
+#define UI_DECLARE_CLASS()                              \
+public:                                                 \
+    static const ::ui::core::TClassInfo& StaticClass(); \
     const ::ui::core::TClassInfo& ClassType() const override { return StaticClass(); }
 
 // In a source file: class information of a class the reader can create.
-#define UI_DEFINE_CLASS(Class, Base)                                                          \
-    const ::ui::core::TClassInfo& Class::StaticClass() {                                      \
-        static const ::ui::core::TClassInfo info{#Class, &::ui::core::CreateComponent<Class>, \
-                                                 &Base::StaticClass()};                       \
-        return info;                                                                          \
+#define UI_DEFINE_CLASS(Class, Base)                                                                                 \
+    const ::ui::core::TClassInfo& Class::StaticClass() {                                                             \
+        static const ::ui::core::TClassInfo info{#Class, &::ui::core::CreateComponent<Class>, &Base::StaticClass()}; \
+        return info;                                                                                                 \
     }
 
 // In a source file: class information of a class that is not created by name.
-#define UI_DEFINE_ABSTRACT_CLASS(Class, Base)                                              \
-    const ::ui::core::TClassInfo& Class::StaticClass() {                                   \
-        static const ::ui::core::TClassInfo info{#Class, nullptr, &Base::StaticClass()};   \
-        return info;                                                                       \
+#define UI_DEFINE_ABSTRACT_CLASS(Class, Base)                                            \
+    const ::ui::core::TClassInfo& Class::StaticClass() {                                 \
+        static const ::ui::core::TClassInfo info{#Class, nullptr, &Base::StaticClass()}; \
+        return info;                                                                     \
     }

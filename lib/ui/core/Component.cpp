@@ -49,7 +49,7 @@ TComponent* TComponent::FindComponent(std::string_view name) const {
 
 void TComponent::DeclareMembers(TMemberTable&) {}
 
-void TComponent::InsertChild(TComponent& child, const ObjectNode& node, const TReadContext& context) {
+void TComponent::InsertChild(TComponent& child, const TObjectNode& node, const TReadContext& context) {
     context.Fail(node, std::string(ClassType().name) + " cannot contain " + child.ClassType().name);
 }
 

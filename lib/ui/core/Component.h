@@ -33,7 +33,7 @@ public:
     virtual void DeclareMembers(TMemberTable& members);
 
     // A description nests `child` inside this component's block.
-    virtual void InsertChild(TComponent& child, const ObjectNode& node, const TReadContext& context);
+    virtual void InsertChild(TComponent& child, const TObjectNode& node, const TReadContext& context);
 
     // The reader marks the component before it sets the first property and
     // calls Loaded once the whole description, references included, is read.

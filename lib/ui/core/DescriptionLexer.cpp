@@ -6,14 +6,14 @@
 namespace ui::core {
 namespace {
 
-constexpr std::array<std::string_view, 5> kKeywords = {"object", "inherited", "inline", "end", "item"};
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-constexpr std::int64_t kMaxInt32 = 2147483647;
+constexpr std::array<std::string_view, 5> Keywords = {"object", "inherited", "inline", "end", "item"};
+constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+constexpr std::int64_t MaxInt32 = 2147483647;
 constexpr std::size_t kExcerptBytes = 40;
-constexpr const char* kUnsupportedEncoding = "unsupported text encoding (expected UTF-8)";
+constexpr const char* UnsupportedEncoding = "unsupported text encoding (expected UTF-8)";
 
 bool IsKeyword(std::string_view name) {
-    for (std::string_view keyword : kKeywords)
+    for (std::string_view keyword : Keywords)
         if (name == keyword) return true;
     return false;
 }
@@ -31,14 +31,14 @@ int HexDigitValue(char c) {
 
 bool IsControl(char32_t codePoint) { return codePoint < 0x20 || codePoint == 0x7F; }
 
-struct Utf8Char {
+struct TUtf8Char {
     char32_t codePoint = 0;
     std::size_t length = 0;  // 0: not a valid sequence
 };
 
 // Rejects overlong forms, surrogates, values past U+10FFFF and sequences cut
 // off by the end of the text.
-Utf8Char DecodeUtf8(std::string_view text, std::size_t offset) {
+TUtf8Char DecodeUtf8(std::string_view text, std::size_t offset) {
     const auto lead = static_cast<unsigned char>(text[offset]);
     if (lead < 0x80) return {lead, 1};
     std::size_t length = 0;
@@ -114,53 +114,53 @@ std::string Excerpt(std::string_view source) {
 
 }  // namespace
 
-std::string DescribeToken(const DescriptionToken& token) {
+std::string DescribeToken(const TDescriptionToken& token) {
     switch (token.kind) {
-        case TokenKind::EndOfInput: return "end of input";
-        case TokenKind::Keyword: return "keyword \"" + token.text + "\"";
-        case TokenKind::String: return "string " + Excerpt(token.source);
-        case TokenKind::Integer: return "number " + Excerpt(token.source);
+        case TTokenKind::EndOfInput: return "end of input";
+        case TTokenKind::Keyword: return "keyword \"" + token.text + "\"";
+        case TTokenKind::String: return "string " + Excerpt(token.source);
+        case TTokenKind::Integer: return "number " + Excerpt(token.source);
         default: return "\"" + Excerpt(token.source) + "\"";
     }
 }
 
-DescriptionLexer::DescriptionLexer(std::string_view text, const DescriptionLimits& limits,
-                                   const ReadErrorLocation& context)
+TDescriptionLexer::TDescriptionLexer(std::string_view text, const TDescriptionLimits& limits,
+                                     const TReadErrorLocation& context)
     : text_(text), limits_(limits), context_(context) {
     CheckEncoding();
 }
 
-void DescriptionLexer::Fail(SourcePos pos, const std::string& message) const {
-    ReadErrorLocation location = context_;
+void TDescriptionLexer::Fail(TSourcePos pos, const std::string& message) const {
+    TReadErrorLocation location = context_;
     location.pos = pos;
     throw EReadError(std::move(location), message);
 }
 
-SourcePos DescriptionLexer::PosAt(std::size_t offset) const {
+TSourcePos TDescriptionLexer::PosAt(std::size_t offset) const {
     return {line_, static_cast<int>(offset - lineStart_ + 1)};
 }
 
 // Runs once over the whole text so that a wrong encoding is reported as such
 // and not as whatever token it happens to break first.
-void DescriptionLexer::CheckEncoding() {
-    if (text_.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
-        offset_ = kUtf8Bom.size();
+void TDescriptionLexer::CheckEncoding() {
+    if (text_.substr(0, Utf8Bom.size()) == Utf8Bom) {
+        offset_ = Utf8Bom.size();
         lineStart_ = offset_;  // the first character after the mark is column 1
     }
     // Also catches UTF-32 little endian; UTF-32 big endian starts with a NUL byte.
     const std::string_view utf16BigEndian = "\xFE\xFF", utf16LittleEndian = "\xFF\xFE";
     if (text_.substr(0, 2) == utf16BigEndian || text_.substr(0, 2) == utf16LittleEndian)
-        Fail(PosAt(0), kUnsupportedEncoding);
+        Fail(PosAt(0), UnsupportedEncoding);
 
     // Scanning stops at the size limit so that oversized input costs no more than allowed input.
     const std::size_t end = std::min(text_.size(), limits_.maxBytes);
     int line = line_;
     std::size_t lineStart = lineStart_;
-    auto posAt = [&](std::size_t offset) { return SourcePos{line, static_cast<int>(offset - lineStart + 1)}; };
+    auto posAt = [&](std::size_t offset) { return TSourcePos{line, static_cast<int>(offset - lineStart + 1)}; };
     std::size_t offset = offset_;
     while (offset < end) {
         const char byte = text_[offset];
-        if (byte == '\0') Fail(posAt(offset), kUnsupportedEncoding);
+        if (byte == '\0') Fail(posAt(offset), UnsupportedEncoding);
         if (byte == '\n') {
             ++line;
             lineStart = offset + 1;
@@ -177,32 +177,32 @@ void DescriptionLexer::CheckEncoding() {
     }
 }
 
-DescriptionToken DescriptionLexer::Next() {
+TDescriptionToken TDescriptionLexer::Next() {
     SkipWhitespaceAndComments();
-    if (offset_ == text_.size()) return MakeToken(TokenKind::EndOfInput, offset_);
+    if (offset_ == text_.size()) return MakeToken(TTokenKind::EndOfInput, offset_);
     const char c = text_[offset_];
     if (IsNameStart(c)) return LexName();
     if (IsDigit(c) || c == '-') return LexInteger();
     if (c == '"') return LexString();
 
-    TokenKind kind;
+    TTokenKind kind;
     switch (c) {
-        case ':': kind = TokenKind::Colon; break;
-        case '=': kind = TokenKind::Equals; break;
-        case ',': kind = TokenKind::Comma; break;
-        case '[': kind = TokenKind::LeftBracket; break;
-        case ']': kind = TokenKind::RightBracket; break;
-        case '(': kind = TokenKind::LeftParen; break;
-        case ')': kind = TokenKind::RightParen; break;
-        case '<': kind = TokenKind::LeftAngle; break;
-        case '>': kind = TokenKind::RightAngle; break;
+        case ':': kind = TTokenKind::Colon; break;
+        case '=': kind = TTokenKind::Equals; break;
+        case ',': kind = TTokenKind::Comma; break;
+        case '[': kind = TTokenKind::LeftBracket; break;
+        case ']': kind = TTokenKind::RightBracket; break;
+        case '(': kind = TTokenKind::LeftParen; break;
+        case ')': kind = TTokenKind::RightParen; break;
+        case '<': kind = TTokenKind::LeftAngle; break;
+        case '>': kind = TTokenKind::RightAngle; break;
         default: Fail(PosAt(offset_), "unexpected " + DescribeCharAt(offset_));
     }
     ++offset_;
     return MakeToken(kind, offset_ - 1);
 }
 
-void DescriptionLexer::SkipWhitespaceAndComments() {
+void TDescriptionLexer::SkipWhitespaceAndComments() {
     while (offset_ < text_.size()) {
         const char c = text_[offset_];
         if (c == '\n') {
@@ -219,7 +219,7 @@ void DescriptionLexer::SkipWhitespaceAndComments() {
     }
 }
 
-DescriptionToken DescriptionLexer::LexName() {
+TDescriptionToken TDescriptionLexer::LexName() {
     const std::size_t start = offset_;
     for (;;) {
         const std::size_t partStart = offset_;
@@ -236,16 +236,15 @@ DescriptionToken DescriptionLexer::LexName() {
         if (!dotFollows) break;
         ++offset_;
         if (offset_ == text_.size() || !IsNameStart(text_[offset_]))
-            Fail(PosAt(offset_),
-                 "expected a name after \"" + Excerpt(text_.substr(start, offset_ - start)) + "\"");
+            Fail(PosAt(offset_), "expected a name after \"" + Excerpt(text_.substr(start, offset_ - start)) + "\"");
     }
     const std::string_view name = text_.substr(start, offset_ - start);
-    DescriptionToken token = MakeToken(IsKeyword(name) ? TokenKind::Keyword : TokenKind::Identifier, start);
+    TDescriptionToken token = MakeToken(IsKeyword(name) ? TTokenKind::Keyword : TTokenKind::Identifier, start);
     token.text = std::string(name);
     return token;
 }
 
-DescriptionToken DescriptionLexer::LexInteger() {
+TDescriptionToken TDescriptionLexer::LexInteger() {
     const std::size_t start = offset_;
     const bool negative = text_[offset_] == '-';
     if (negative) ++offset_;
@@ -254,7 +253,7 @@ DescriptionToken DescriptionLexer::LexInteger() {
                                  (offset_ == text_.size() ? "end of input" : DescribeCharAt(offset_)));
 
     // -2147483648 has no positive counterpart, so the magnitude is bounded by sign.
-    const std::int64_t maxMagnitude = negative ? kMaxInt32 + 1 : kMaxInt32;
+    const std::int64_t maxMagnitude = negative ? MaxInt32 + 1 : MaxInt32;
     std::int64_t magnitude = 0;
     bool inRange = true;
     for (; offset_ < text_.size() && IsDigit(text_[offset_]); ++offset_) {
@@ -266,14 +265,13 @@ DescriptionToken DescriptionLexer::LexInteger() {
         Fail(PosAt(offset_), "unexpected " + DescribeCharAt(offset_) + " after number " +
                                  Excerpt(text_.substr(start, offset_ - start)));
 
-    DescriptionToken token = MakeToken(TokenKind::Integer, start);
-    if (!inRange)
-        Fail(token.pos, "number " + Excerpt(token.source) + " is out of range (-2147483648..2147483647)");
+    TDescriptionToken token = MakeToken(TTokenKind::Integer, start);
+    if (!inRange) Fail(token.pos, "number " + Excerpt(token.source) + " is out of range (-2147483648..2147483647)");
     token.integer = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
     return token;
 }
 
-DescriptionToken DescriptionLexer::LexString() {
+TDescriptionToken TDescriptionLexer::LexString() {
     const std::size_t start = offset_;
     ++offset_;
     std::string value;
@@ -298,14 +296,14 @@ DescriptionToken DescriptionLexer::LexString() {
                  "string is longer than the limit of " + std::to_string(limits_.maxStringBytes) + " bytes");
     }
     ++offset_;
-    DescriptionToken token = MakeToken(TokenKind::String, start);
+    TDescriptionToken token = MakeToken(TTokenKind::String, start);
     token.text = std::move(value);
     return token;
 }
 
 // A backslash at the end of the line leaves the string unterminated; the
 // caller reports that.
-void DescriptionLexer::LexEscape(std::string& value) {
+void TDescriptionLexer::LexEscape(std::string& value) {
     const std::size_t escapeStart = offset_;
     ++offset_;
     if (offset_ == text_.size() || AtLineEnd()) return;
@@ -323,16 +321,16 @@ void DescriptionLexer::LexEscape(std::string& value) {
 }
 
 // \u{HEX}: one to six hex digits naming a code point that UTF-8 can carry.
-void DescriptionLexer::LexCodePointEscape(std::string& value, std::size_t escapeStart) {
-    constexpr std::size_t kMaxHexDigits = 6;
-    const SourcePos escapePos = PosAt(escapeStart);
+void TDescriptionLexer::LexCodePointEscape(std::string& value, std::size_t escapeStart) {
+    constexpr std::size_t MaxHexDigits = 6;
+    const TSourcePos escapePos = PosAt(escapeStart);
     ++offset_;  // the 'u'
     if (offset_ == text_.size() || text_[offset_] != '{') Fail(escapePos, "expected \"{\" after \"\\u\" in string");
     ++offset_;
     const std::size_t digitsStart = offset_;
     char32_t codePoint = 0;
     while (offset_ < text_.size() && HexDigitValue(text_[offset_]) >= 0) {
-        if (offset_ - digitsStart == kMaxHexDigits) Fail(escapePos, "\\u{...} takes at most 6 hex digits");
+        if (offset_ - digitsStart == MaxHexDigits) Fail(escapePos, "\\u{...} takes at most 6 hex digits");
         codePoint = codePoint * 16 + static_cast<char32_t>(HexDigitValue(text_[offset_]));
         ++offset_;
     }
@@ -345,21 +343,21 @@ void DescriptionLexer::LexCodePointEscape(std::string& value, std::size_t escape
     AppendUtf8(value, codePoint);
 }
 
-bool DescriptionLexer::AtLineEnd() const {
+bool TDescriptionLexer::AtLineEnd() const {
     return text_[offset_] == '\n' ||
            (text_[offset_] == '\r' && (offset_ + 1 == text_.size() || text_[offset_ + 1] == '\n'));
 }
 
 // Names a character for a message: "@", "é" (U+00E9) or control character U+0007.
-std::string DescriptionLexer::DescribeCharAt(std::size_t offset) const {
-    const Utf8Char c = DecodeUtf8(text_, offset);
+std::string TDescriptionLexer::DescribeCharAt(std::size_t offset) const {
+    const TUtf8Char c = DecodeUtf8(text_, offset);
     if (IsControl(c.codePoint)) return "control character " + CodePointName(c.codePoint);
     const std::string written = "character \"" + std::string(text_.substr(offset, c.length)) + "\"";
     return c.codePoint < 0x80 ? written : written + " (" + CodePointName(c.codePoint) + ")";
 }
 
-DescriptionToken DescriptionLexer::MakeToken(TokenKind kind, std::size_t start) const {
-    DescriptionToken token;
+TDescriptionToken TDescriptionLexer::MakeToken(TTokenKind kind, std::size_t start) const {
+    TDescriptionToken token;
     token.kind = kind;
     token.pos = PosAt(start);
     token.source = text_.substr(start, offset_ - start);

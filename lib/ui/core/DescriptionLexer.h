@@ -14,7 +14,7 @@
 
 namespace ui::core {
 
-enum class TokenKind {
+enum class TTokenKind {
     Identifier,  // Font.Height: dotted names are one token, without spaces around the dots
     Keyword,     // object inherited inline end item
     Integer,
@@ -31,45 +31,45 @@ enum class TokenKind {
     EndOfInput,
 };
 
-struct DescriptionToken {
-    TokenKind kind = TokenKind::EndOfInput;
-    SourcePos pos;
+struct TDescriptionToken {
+    TTokenKind kind = TTokenKind::EndOfInput;
+    TSourcePos pos;
     std::string_view source;  // the token as written, for messages
     std::string text;         // Identifier and Keyword: the name; String: the unescaped value
     std::int32_t integer = 0;
 };
 
 // How a token reads in a message: `"="`, `keyword "end"`, `string "Form1"`, `end of input`.
-std::string DescribeToken(const DescriptionToken& token);
+std::string DescribeToken(const TDescriptionToken& token);
 
-class DescriptionLexer {
+class TDescriptionLexer {
 public:
     // Faults are thrown as EReadError with `context` as it is at that moment,
     // so the owner keeps it up to date with the component and property being read.
-    DescriptionLexer(std::string_view text, const DescriptionLimits& limits, const ReadErrorLocation& context);
+    TDescriptionLexer(std::string_view text, const TDescriptionLimits& limits, const TReadErrorLocation& context);
 
-    DescriptionToken Next();
+    TDescriptionToken Next();
 
     // Throws the error for a fault at `pos`, located with the current context.
     // The parser reports its own faults through here too.
-    [[noreturn]] void Fail(SourcePos pos, const std::string& message) const;
+    [[noreturn]] void Fail(TSourcePos pos, const std::string& message) const;
 
 private:
     void CheckEncoding();
     void SkipWhitespaceAndComments();
-    DescriptionToken LexName();
-    DescriptionToken LexInteger();
-    DescriptionToken LexString();
+    TDescriptionToken LexName();
+    TDescriptionToken LexInteger();
+    TDescriptionToken LexString();
     void LexEscape(std::string& value);
     void LexCodePointEscape(std::string& value, std::size_t escapeStart);
     bool AtLineEnd() const;
     std::string DescribeCharAt(std::size_t offset) const;
-    DescriptionToken MakeToken(TokenKind kind, std::size_t start) const;
-    SourcePos PosAt(std::size_t offset) const;  // offset on the current line
+    TDescriptionToken MakeToken(TTokenKind kind, std::size_t start) const;
+    TSourcePos PosAt(std::size_t offset) const;  // offset on the current line
 
     std::string_view text_;
-    DescriptionLimits limits_;
-    const ReadErrorLocation& context_;
+    TDescriptionLimits limits_;
+    const TReadErrorLocation& context_;
     std::size_t offset_ = 0;
     int line_ = 1;
     std::size_t lineStart_ = 0;

@@ -8,20 +8,20 @@
 
 namespace ui::core {
 
-struct SourcePos {
+struct TSourcePos {
     int line = 0;    // 1-based
     int column = 0;  // 1-based, counted in bytes
 };
 
-struct PropertyNode;
+struct TPropertyNode;
 
 // One `item ... end` block of a collection value.
-struct CollectionItemNode {
-    SourcePos pos;
-    std::vector<PropertyNode> properties;
+struct TCollectionItemNode {
+    TSourcePos pos;
+    std::vector<TPropertyNode> properties;
 };
 
-enum class ValueKind {
+enum class TValueKind {
     Integer,     // 42, -11
     String,      // "Form1"
     Identifier,  // clBtnFace, True, Frame21.ComboBox1 (dotted names allowed)
@@ -30,34 +30,34 @@ enum class ValueKind {
     Collection,  // < item ... end item ... end >
 };
 
-struct ValueNode {
-    ValueKind kind = ValueKind::Integer;
-    SourcePos pos;
-    std::int32_t integer = 0;                 // Integer
-    std::string text;                         // String, Identifier
-    std::vector<std::string> elements;        // Set (identifiers), StringList
-    std::vector<CollectionItemNode> items;    // Collection
+struct TValueNode {
+    TValueKind kind = TValueKind::Integer;
+    TSourcePos pos;
+    std::int32_t integer = 0;                // Integer
+    std::string text;                        // String, Identifier
+    std::vector<std::string> elements;       // Set (identifiers), StringList
+    std::vector<TCollectionItemNode> items;  // Collection
 };
 
-struct PropertyNode {
-    SourcePos pos;
+struct TPropertyNode {
+    TSourcePos pos;
     std::string name;  // may be dotted: Font.Height
-    ValueNode value;
+    TValueNode value;
 };
 
-enum class ObjectKind {
+enum class TObjectKind {
     Object,     // a new component
     Inherited,  // a component that already exists in the loading root
     Inline,     // a frame instance: the frame's own description, then these values
 };
 
-struct ObjectNode {
-    SourcePos pos;
-    ObjectKind kind = ObjectKind::Object;
+struct TObjectNode {
+    TSourcePos pos;
+    TObjectKind kind = TObjectKind::Object;
     std::string name;
     std::string className;
-    std::vector<PropertyNode> properties;  // in stored order
-    std::vector<ObjectNode> children;      // in stored order
+    std::vector<TPropertyNode> properties;  // in stored order
+    std::vector<TObjectNode> children;      // in stored order
 };
 
 }  // namespace ui::core

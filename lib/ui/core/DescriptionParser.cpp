@@ -9,18 +9,18 @@
 namespace ui::core {
 namespace {
 
-bool IsKeyword(const DescriptionToken& token, std::string_view keyword) {
-    return token.kind == TokenKind::Keyword && token.text == keyword;
+bool IsKeyword(const TDescriptionToken& token, std::string_view keyword) {
+    return token.kind == TTokenKind::Keyword && token.text == keyword;
 }
 
-bool StartsObjectBlock(const DescriptionToken& token) {
+bool StartsObjectBlock(const TDescriptionToken& token) {
     return IsKeyword(token, "object") || IsKeyword(token, "inherited") || IsKeyword(token, "inline");
 }
 
-ObjectKind ObjectKindOf(const DescriptionToken& opener) {
-    if (IsKeyword(opener, "inherited")) return ObjectKind::Inherited;
-    if (IsKeyword(opener, "inline")) return ObjectKind::Inline;
-    return ObjectKind::Object;
+TObjectKind ObjectKindOf(const TDescriptionToken& opener) {
+    if (IsKeyword(opener, "inherited")) return TObjectKind::Inherited;
+    if (IsKeyword(opener, "inline")) return TObjectKind::Inline;
+    return TObjectKind::Object;
 }
 
 // Recursive descent with one token of lookahead. The next token is lexed only
@@ -28,32 +28,32 @@ ObjectKind ObjectKindOf(const DescriptionToken& opener) {
 // property that the token belongs to, not the ones before it.
 // Recursion goes through object blocks and collection items only, and both
 // count against limits.maxDepth.
-class DescriptionParser {
+class TDescriptionParser {
 public:
-    DescriptionParser(std::string_view text, const std::string& resourceName, const DescriptionLimits& limits)
+    TDescriptionParser(std::string_view text, const std::string& resourceName, const TDescriptionLimits& limits)
         : maxDepth_(limits.maxDepth), context_{resourceName, {}, {}, {}}, lexer_(text, limits, context_) {}
 
-    ObjectNode ParseWhole() {
+    TObjectNode ParseWhole() {
         if (!StartsObjectBlock(Peek())) FailExpected(R"("object", "inherited" or "inline")", Peek());
-        ObjectNode root = ParseObject(1);
-        if (Peek().kind != TokenKind::EndOfInput) FailExpected(R"(end of input after the final "end")", Peek());
+        TObjectNode root = ParseObject(1);
+        if (Peek().kind != TTokenKind::EndOfInput) FailExpected(R"(end of input after the final "end")", Peek());
         return root;
     }
 
 private:
-    const DescriptionToken& Peek() {
+    const TDescriptionToken& Peek() {
         if (!lookahead_) lookahead_ = lexer_.Next();
         return *lookahead_;
     }
 
-    DescriptionToken Take() {
+    TDescriptionToken Take() {
         Peek();
-        DescriptionToken token = std::move(*lookahead_);
+        TDescriptionToken token = std::move(*lookahead_);
         lookahead_.reset();
         return token;
     }
 
-    DescriptionToken Expect(TokenKind kind, const std::string& expected) {
+    TDescriptionToken Expect(TTokenKind kind, const std::string& expected) {
         if (Peek().kind != kind) FailExpected(expected, Peek());
         return Take();
     }
@@ -65,27 +65,27 @@ private:
 
     // A plain identifier: component, class and set element names have no dots.
     std::string TakeName(const std::string& expected) {
-        const DescriptionToken& token = Peek();
-        if (token.kind != TokenKind::Identifier) FailExpected(expected, token);
+        const TDescriptionToken& token = Peek();
+        if (token.kind != TTokenKind::Identifier) FailExpected(expected, token);
         if (token.text.find('.') != std::string::npos)
             lexer_.Fail(token.pos, "expected " + expected + ", found dotted name " + DescribeToken(token));
         return Take().text;
     }
 
-    [[noreturn]] void FailExpected(const std::string& expected, const DescriptionToken& found) const {
+    [[noreturn]] void FailExpected(const std::string& expected, const TDescriptionToken& found) const {
         lexer_.Fail(found.pos, "expected " + expected + ", found " + DescribeToken(found));
     }
 
-    void CheckDepth(int depth, SourcePos pos) const {
+    void CheckDepth(int depth, TSourcePos pos) const {
         if (depth > maxDepth_)
             lexer_.Fail(pos, "components and collection items nested deeper than the limit of " +
                                  std::to_string(maxDepth_) + " levels");
     }
 
-    ObjectNode ParseObject(int depth) {
+    TObjectNode ParseObject(int depth) {
         CheckDepth(depth, Peek().pos);
-        const DescriptionToken opener = Take();
-        ObjectNode node;
+        const TDescriptionToken opener = Take();
+        TObjectNode node;
         node.pos = opener.pos;
         node.kind = ObjectKindOf(opener);
         node.name = TakeName("component name after \"" + opener.text + "\"");
@@ -94,25 +94,24 @@ private:
         if (!context_.componentPath.empty()) context_.componentPath += '.';
         context_.componentPath += node.name;
 
-        Expect(TokenKind::Colon, "\":\" after component name " + node.name);
+        Expect(TTokenKind::Colon, "\":\" after component name " + node.name);
         node.className = TakeName("class name after \"" + node.name + ":\"");
-        while (Peek().kind == TokenKind::Identifier) node.properties.push_back(ParseProperty(depth));
+        while (Peek().kind == TTokenKind::Identifier) node.properties.push_back(ParseProperty(depth));
         while (StartsObjectBlock(Peek())) node.children.push_back(ParseObject(depth + 1));
 
-        const DescriptionToken& closer = Peek();
-        if (closer.kind == TokenKind::Identifier)
-            lexer_.Fail(closer.pos, "property " + closer.text + " after child component " +
-                                        node.children.back().name +
+        const TDescriptionToken& closer = Peek();
+        if (closer.kind == TTokenKind::Identifier)
+            lexer_.Fail(closer.pos, "property " + closer.text + " after child component " + node.children.back().name +
                                         "; properties must come before child components");
-        if (closer.kind == TokenKind::EndOfInput) FailExpected("\"end\" to close " + node.name, closer);
+        if (closer.kind == TTokenKind::EndOfInput) FailExpected("\"end\" to close " + node.name, closer);
         ExpectKeyword("end", "property, child component or \"end\" to close " + node.name);
 
         context_.componentPath.resize(outerPathSize);
         return node;
     }
 
-    PropertyNode ParseProperty(int depth) {
-        PropertyNode property;
+    TPropertyNode ParseProperty(int depth) {
+        TPropertyNode property;
         property.pos = Peek().pos;
         property.name = Take().text;
 
@@ -120,7 +119,7 @@ private:
         if (!context_.property.empty()) context_.property += '.';
         context_.property += property.name;
 
-        Expect(TokenKind::Equals, "\"=\" after property name " + property.name);
+        Expect(TTokenKind::Equals, "\"=\" after property name " + property.name);
         property.value = ParseValue(depth);
 
         context_.property.resize(outerPropertySize);
@@ -128,36 +127,35 @@ private:
     }
 
     // Every value ends with a token of its own, so nothing past it is lexed here.
-    ValueNode ParseValue(int depth) {
-        ValueNode value;
+    TValueNode ParseValue(int depth) {
+        TValueNode value;
         value.pos = Peek().pos;
         switch (Peek().kind) {
-            case TokenKind::Integer:
-                value.kind = ValueKind::Integer;
+            case TTokenKind::Integer:
+                value.kind = TValueKind::Integer;
                 value.integer = Take().integer;
                 break;
-            case TokenKind::String:
-                value.kind = ValueKind::String;
+            case TTokenKind::String:
+                value.kind = TValueKind::String;
                 value.text = Take().text;
                 break;
-            case TokenKind::Identifier:
-                value.kind = ValueKind::Identifier;
+            case TTokenKind::Identifier:
+                value.kind = TValueKind::Identifier;
                 value.text = Take().text;
                 break;
-            case TokenKind::LeftBracket:
-                value.kind = ValueKind::Set;
+            case TTokenKind::LeftBracket:
+                value.kind = TValueKind::Set;
                 value.elements = ParseSet();
                 break;
-            case TokenKind::LeftParen:
-                value.kind = ValueKind::StringList;
+            case TTokenKind::LeftParen:
+                value.kind = TValueKind::StringList;
                 value.elements = ParseStringList();
                 break;
-            case TokenKind::LeftAngle:
-                value.kind = ValueKind::Collection;
+            case TTokenKind::LeftAngle:
+                value.kind = TValueKind::Collection;
                 value.items = ParseCollection(depth);
                 break;
-            default:
-                FailExpected("a value after \"=\"", Peek());
+            default: FailExpected("a value after \"=\"", Peek());
         }
         return value;
     }
@@ -165,43 +163,43 @@ private:
     std::vector<std::string> ParseSet() {
         Take();
         std::vector<std::string> elements;
-        if (Peek().kind != TokenKind::RightBracket) {
+        if (Peek().kind != TTokenKind::RightBracket) {
             for (;;) {
                 elements.push_back(TakeName("set element name"));
-                if (Peek().kind != TokenKind::Comma) break;
+                if (Peek().kind != TTokenKind::Comma) break;
                 Take();
             }
         }
-        Expect(TokenKind::RightBracket, R"("," or "]" to close the set)");
+        Expect(TTokenKind::RightBracket, R"("," or "]" to close the set)");
         return elements;
     }
 
     std::vector<std::string> ParseStringList() {
         Take();
         std::vector<std::string> elements;
-        while (Peek().kind == TokenKind::String) elements.push_back(Take().text);
-        Expect(TokenKind::RightParen, "string or \")\" to close the string list");
+        while (Peek().kind == TTokenKind::String) elements.push_back(Take().text);
+        Expect(TTokenKind::RightParen, "string or \")\" to close the string list");
         return elements;
     }
 
-    std::vector<CollectionItemNode> ParseCollection(int depth) {
+    std::vector<TCollectionItemNode> ParseCollection(int depth) {
         Take();
-        std::vector<CollectionItemNode> items;
+        std::vector<TCollectionItemNode> items;
         while (IsKeyword(Peek(), "item")) items.push_back(ParseItem(depth + 1, items.size()));
-        Expect(TokenKind::RightAngle, R"("item" or ">" to close the collection)");
+        Expect(TTokenKind::RightAngle, R"("item" or ">" to close the collection)");
         return items;
     }
 
     // Faults inside an item name the property as Bands[0].ImageIndex.
-    CollectionItemNode ParseItem(int depth, std::size_t index) {
+    TCollectionItemNode ParseItem(int depth, std::size_t index) {
         CheckDepth(depth, Peek().pos);
-        CollectionItemNode item;
+        TCollectionItemNode item;
         item.pos = Take().pos;
 
         const std::size_t outerPropertySize = context_.property.size();
         context_.property += "[" + std::to_string(index) + "]";
 
-        while (Peek().kind == TokenKind::Identifier) item.properties.push_back(ParseProperty(depth));
+        while (Peek().kind == TTokenKind::Identifier) item.properties.push_back(ParseProperty(depth));
         ExpectKeyword("end", R"(property or "end" to close the collection item)");
 
         context_.property.resize(outerPropertySize);
@@ -209,16 +207,15 @@ private:
     }
 
     const int maxDepth_;
-    ReadErrorLocation context_;  // kept current for every fault, the lexer's included
-    DescriptionLexer lexer_;
-    std::optional<DescriptionToken> lookahead_;
+    TReadErrorLocation context_;  // kept current for every fault, the lexer's included
+    TDescriptionLexer lexer_;
+    std::optional<TDescriptionToken> lookahead_;
 };
 
 }  // namespace
 
-ObjectNode ParseDescription(std::string_view text, const std::string& resourceName,
-                            const DescriptionLimits& limits) {
-    return DescriptionParser(text, resourceName, limits).ParseWhole();
+TObjectNode ParseDescription(std::string_view text, const std::string& resourceName, const TDescriptionLimits& limits) {
+    return TDescriptionParser(text, resourceName, limits).ParseWhole();
 }
 
 }  // namespace ui::core

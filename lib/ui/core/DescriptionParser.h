@@ -11,7 +11,7 @@ namespace ui::core {
 
 // Bounds that keep a hostile or broken description from exhausting memory or
 // the stack; exceeding any of them is a read error, never a truncation.
-struct DescriptionLimits {
+struct TDescriptionLimits {
     std::size_t maxBytes = 1 << 20;
     int maxDepth = 64;  // nested object blocks and collection items together
     std::size_t maxStringBytes = 64 * 1024;
@@ -19,7 +19,7 @@ struct DescriptionLimits {
 };
 
 // Parses a whole description; throws EReadError {resource, pos, componentPath, property} on any fault.
-ObjectNode ParseDescription(std::string_view text, const std::string& resourceName,
-                            const DescriptionLimits& limits = {});
+TObjectNode ParseDescription(std::string_view text, const std::string& resourceName,
+                             const TDescriptionLimits& limits = {});
 
 }  // namespace ui::core

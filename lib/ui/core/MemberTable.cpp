@@ -2,12 +2,12 @@
 
 namespace ui::core {
 
-const TMemberTable::FieldEntry* TMemberTable::FindField(std::string_view name) const {
+const TMemberTable::TFieldEntry* TMemberTable::FindField(std::string_view name) const {
     const auto found = fieldIndex_.find(name);
     return found != fieldIndex_.end() ? &fields_[found->second] : nullptr;
 }
 
-const TMemberTable::HandlerEntry* TMemberTable::FindHandler(std::string_view name) const {
+const TMemberTable::THandlerEntry* TMemberTable::FindHandler(std::string_view name) const {
     const auto found = handlerIndex_.find(name);
     return found != handlerIndex_.end() ? &handlers_[found->second] : nullptr;
 }

@@ -16,12 +16,12 @@ namespace ui::core {
 
 class TMemberTable {
 public:
-    struct FieldEntry {
+    struct TFieldEntry {
         std::string name;
         const TClassInfo* declaredClass;
         std::function<void(TComponent*)> assign;  // called with an instance of declaredClass
     };
-    struct HandlerEntry {
+    struct THandlerEntry {
         std::string name;
         TNotifyEvent handler;
     };
@@ -39,17 +39,17 @@ public:
         handlers_.push_back({name, [&root, method](TObject* sender) { (root.*method)(sender); }});
     }
 
-    const FieldEntry* FindField(std::string_view name) const;
-    const HandlerEntry* FindHandler(std::string_view name) const;
+    const TFieldEntry* FindField(std::string_view name) const;
+    const THandlerEntry* FindHandler(std::string_view name) const;
     // The first declared field class of that name, most derived declaring class first.
     const TClassInfo* FindClass(std::string_view className) const;
 
 private:
     // Indexed by name, first declaration kept, so that reading stays linear in a large root.
-    std::vector<FieldEntry> fields_;
+    std::vector<TFieldEntry> fields_;
     std::map<std::string, std::size_t, std::less<>> fieldIndex_;
     std::map<std::string, const TClassInfo*, std::less<>> classIndex_;
-    std::vector<HandlerEntry> handlers_;
+    std::vector<THandlerEntry> handlers_;
     std::map<std::string, std::size_t, std::less<>> handlerIndex_;
 };
 

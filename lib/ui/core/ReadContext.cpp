@@ -8,14 +8,14 @@
 namespace ui::core {
 namespace {
 
-const char* KindName(ValueKind kind) {
+const char* KindName(TValueKind kind) {
     switch (kind) {
-        case ValueKind::Integer: return "an integer";
-        case ValueKind::String: return "a string";
-        case ValueKind::Identifier: return "an identifier";
-        case ValueKind::Set: return "a set";
-        case ValueKind::StringList: return "a list of strings";
-        case ValueKind::Collection: return "a collection";
+        case TValueKind::Integer: return "an integer";
+        case TValueKind::String: return "a string";
+        case TValueKind::Identifier: return "an identifier";
+        case TValueKind::Set: return "a set";
+        case TValueKind::StringList: return "a list of strings";
+        case TValueKind::Collection: return "a collection";
     }
     return "a value";
 }
@@ -35,60 +35,60 @@ TReadContext TReadContext::ForComponent(const std::string& name) const {
                         componentPath_.empty() ? name : componentPath_ + "." + name);
 }
 
-TReadContext TReadContext::ForItem(const PropertyNode& collection, int index) const {
+TReadContext TReadContext::ForItem(const TPropertyNode& collection, int index) const {
     TReadContext item = *this;
     item.propertyPrefix_ = propertyPrefix_ + collection.name + "[" + std::to_string(index) + "].";
     return item;
 }
 
-ReadErrorLocation TReadContext::At(SourcePos pos, const std::string& property) const {
+TReadErrorLocation TReadContext::At(TSourcePos pos, const std::string& property) const {
     return {resource_, pos, componentPath_, property.empty() ? property : propertyPrefix_ + property};
 }
 
-void TReadContext::Fail(const PropertyNode& property, const std::string& message) const {
+void TReadContext::Fail(const TPropertyNode& property, const std::string& message) const {
     throw EReadError(At(property.value.pos, property.name), message);
 }
 
-void TReadContext::Fail(const ObjectNode& node, const std::string& message) const {
+void TReadContext::Fail(const TObjectNode& node, const std::string& message) const {
     throw EReadError(At(node.pos, {}), message);
 }
 
-void TReadContext::Fail(SourcePos pos, const std::string& message) const { throw EReadError(At(pos, {}), message); }
+void TReadContext::Fail(TSourcePos pos, const std::string& message) const { throw EReadError(At(pos, {}), message); }
 
-const ValueNode& TReadContext::Expect(const PropertyNode& property, ValueKind kind) const {
+const TValueNode& TReadContext::Expect(const TPropertyNode& property, TValueKind kind) const {
     if (property.value.kind != kind)
         Fail(property, std::string("expected ") + KindName(kind) + ", found " + KindName(property.value.kind));
     return property.value;
 }
 
-int TReadContext::Integer(const PropertyNode& property) const { return Expect(property, ValueKind::Integer).integer; }
+int TReadContext::Integer(const TPropertyNode& property) const { return Expect(property, TValueKind::Integer).integer; }
 
-int TReadContext::Integer(const PropertyNode& property, int min, int max) const {
+int TReadContext::Integer(const TPropertyNode& property, int min, int max) const {
     const int value = Integer(property);
     if (value < min || value > max)
         Fail(property, std::to_string(value) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
     return value;
 }
 
-bool TReadContext::Boolean(const PropertyNode& property) const {
+bool TReadContext::Boolean(const TPropertyNode& property) const {
     return Choice<bool>(property, {{"True", true}, {"False", false}});
 }
 
-const std::string& TReadContext::String(const PropertyNode& property) const {
-    return Expect(property, ValueKind::String).text;
+const std::string& TReadContext::String(const TPropertyNode& property) const {
+    return Expect(property, TValueKind::String).text;
 }
 
-const std::string& TReadContext::Identifier(const PropertyNode& property) const {
-    return Expect(property, ValueKind::Identifier).text;
+const std::string& TReadContext::Identifier(const TPropertyNode& property) const {
+    return Expect(property, TValueKind::Identifier).text;
 }
 
-const std::vector<std::string>& TReadContext::StringList(const PropertyNode& property) const {
-    return Expect(property, ValueKind::StringList).elements;
+const std::vector<std::string>& TReadContext::StringList(const TPropertyNode& property) const {
+    return Expect(property, TValueKind::StringList).elements;
 }
 
-std::vector<std::string> TReadContext::Set(const PropertyNode& property,
+std::vector<std::string> TReadContext::Set(const TPropertyNode& property,
                                            std::initializer_list<const char*> allowed) const {
-    const std::vector<std::string>& elements = Expect(property, ValueKind::Set).elements;
+    const std::vector<std::string>& elements = Expect(property, TValueKind::Set).elements;
     std::set<std::string> seen;
     for (const std::string& element : elements) {
         if (std::none_of(allowed.begin(), allowed.end(), [&](const char* a) { return element == a; }))
@@ -98,15 +98,15 @@ std::vector<std::string> TReadContext::Set(const PropertyNode& property,
     return elements;
 }
 
-TNotifyEvent TReadContext::Event(const PropertyNode& property) const {
+TNotifyEvent TReadContext::Event(const TPropertyNode& property) const {
     const std::string& name = Identifier(property);
-    const TMemberTable::HandlerEntry* handler = members_.FindHandler(name);
+    const TMemberTable::THandlerEntry* handler = members_.FindHandler(name);
     if (handler == nullptr) Fail(property, std::string(root_.ClassType().name) + " has no handler " + name);
     return handler->handler;
 }
 
-void TReadContext::ReadCollection(const PropertyNode& property, TCollection& collection) const {
-    const ValueNode& value = Expect(property, ValueKind::Collection);
+void TReadContext::ReadCollection(const TPropertyNode& property, TCollection& collection) const {
+    const TValueNode& value = Expect(property, TValueKind::Collection);
     collection.BeginUpdate();
     try {
         collection.Clear();
@@ -114,7 +114,7 @@ void TReadContext::ReadCollection(const PropertyNode& property, TCollection& col
             const TReadContext itemContext = ForItem(property, static_cast<int>(i));
             TCollectionItem& item = collection.Add();
             std::set<std::string> seen;
-            for (const PropertyNode& itemProperty : value.items[i].properties) {
+            for (const TPropertyNode& itemProperty : value.items[i].properties) {
                 if (!seen.insert(itemProperty.name).second) itemContext.Fail(itemProperty, "property stored twice");
                 item.ReadProperty(itemProperty.name, itemProperty, itemContext);
             }
@@ -126,10 +126,10 @@ void TReadContext::ReadCollection(const PropertyNode& property, TCollection& col
     collection.EndUpdate();
 }
 
-void TReadContext::AddReference(const PropertyNode& property, const TClassInfo& requiredClass,
+void TReadContext::AddReference(const TPropertyNode& property, const TClassInfo& requiredClass,
                                 std::function<void(TComponent*)> assign) const {
-    references_.push_back({Identifier(property), &requiredClass, std::move(assign),
-                           At(property.value.pos, property.name)});
+    references_.push_back(
+        {Identifier(property), &requiredClass, std::move(assign), At(property.value.pos, property.name)});
 }
 
 }  // namespace ui::core

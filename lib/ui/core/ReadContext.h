@@ -23,7 +23,7 @@ struct TPendingReference {
     std::string name;  // ComboBox1, Frame21.ComboBox1
     const TClassInfo* requiredClass;
     std::function<void(TComponent*)> assign;
-    ReadErrorLocation location;
+    TReadErrorLocation location;
 };
 
 class TReadContext {
@@ -33,7 +33,7 @@ public:
 
     // The same description and root, one level down: a child component or a collection item.
     TReadContext ForComponent(const std::string& name) const;
-    TReadContext ForItem(const PropertyNode& collection, int index) const;
+    TReadContext ForItem(const TPropertyNode& collection, int index) const;
 
     const std::string& Resource() const { return resource_; }
     TComponent& Root() const { return root_; }
@@ -41,21 +41,21 @@ public:
     const std::string& ComponentPath() const { return componentPath_; }
     std::vector<TPendingReference>& References() const { return references_; }
 
-    [[noreturn]] void Fail(const PropertyNode& property, const std::string& message) const;
-    [[noreturn]] void Fail(const ObjectNode& node, const std::string& message) const;
-    [[noreturn]] void Fail(SourcePos pos, const std::string& message) const;
+    [[noreturn]] void Fail(const TPropertyNode& property, const std::string& message) const;
+    [[noreturn]] void Fail(const TObjectNode& node, const std::string& message) const;
+    [[noreturn]] void Fail(TSourcePos pos, const std::string& message) const;
 
-    int Integer(const PropertyNode& property) const;
-    int Integer(const PropertyNode& property, int min, int max) const;
-    bool Boolean(const PropertyNode& property) const;
-    const std::string& String(const PropertyNode& property) const;
-    const std::vector<std::string>& StringList(const PropertyNode& property) const;
+    int Integer(const TPropertyNode& property) const;
+    int Integer(const TPropertyNode& property, int min, int max) const;
+    bool Boolean(const TPropertyNode& property) const;
+    const std::string& String(const TPropertyNode& property) const;
+    const std::vector<std::string>& StringList(const TPropertyNode& property) const;
     // Each element must be one of `allowed`.
-    std::vector<std::string> Set(const PropertyNode& property, std::initializer_list<const char*> allowed) const;
-    TNotifyEvent Event(const PropertyNode& property) const;
+    std::vector<std::string> Set(const TPropertyNode& property, std::initializer_list<const char*> allowed) const;
+    TNotifyEvent Event(const TPropertyNode& property) const;
 
     template <class E>
-    E Choice(const PropertyNode& property, std::initializer_list<std::pair<const char*, E>> choices) const {
+    E Choice(const TPropertyNode& property, std::initializer_list<std::pair<const char*, E>> choices) const {
         const std::string& name = Identifier(property);
         for (const auto& [text, value] : choices)
             if (name == text) return value;
@@ -63,20 +63,20 @@ public:
     }
 
     // Clears the collection and fills it from the stored items.
-    void ReadCollection(const PropertyNode& property, TCollection& collection) const;
+    void ReadCollection(const TPropertyNode& property, TCollection& collection) const;
 
     template <class T>
-    void Reference(const PropertyNode& property, std::function<void(T*)> assign) const {
+    void Reference(const TPropertyNode& property, std::function<void(T*)> assign) const {
         AddReference(property, T::StaticClass(),
                      [assign = std::move(assign)](TComponent* c) { assign(static_cast<T*>(c)); });
     }
 
 private:
-    const std::string& Identifier(const PropertyNode& property) const;
-    const ValueNode& Expect(const PropertyNode& property, ValueKind kind) const;
-    void AddReference(const PropertyNode& property, const TClassInfo& requiredClass,
+    const std::string& Identifier(const TPropertyNode& property) const;
+    const TValueNode& Expect(const TPropertyNode& property, TValueKind kind) const;
+    void AddReference(const TPropertyNode& property, const TClassInfo& requiredClass,
                       std::function<void(TComponent*)> assign) const;
-    ReadErrorLocation At(SourcePos pos, const std::string& property) const;
+    TReadErrorLocation At(TSourcePos pos, const std::string& property) const;
 
     std::string resource_;
     TComponent& root_;

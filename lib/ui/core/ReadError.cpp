@@ -3,7 +3,7 @@
 namespace ui::core {
 namespace {
 
-std::string Format(const ReadErrorLocation& at, const std::string& message) {
+std::string Format(const TReadErrorLocation& at, const std::string& message) {
     std::string text = "Error reading " + at.resource;
     if (at.pos.line > 0)
         text += " at line " + std::to_string(at.pos.line) + ", column " + std::to_string(at.pos.column);
@@ -14,7 +14,7 @@ std::string Format(const ReadErrorLocation& at, const std::string& message) {
 
 }  // namespace
 
-EReadError::EReadError(ReadErrorLocation location, const std::string& message)
+EReadError::EReadError(TReadErrorLocation location, const std::string& message)
     : std::runtime_error(Format(location, message)), location_(std::move(location)), message_(message) {}
 
 }  // namespace ui::core

@@ -3,29 +3,29 @@
 // where in it, which component and which property, and what is wrong.
 
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "DescriptionNode.h"
 
 namespace ui::core {
 
-struct ReadErrorLocation {
+struct TReadErrorLocation {
     std::string resource;       // TFORM1
-    SourcePos pos;              // line 0 when the fault has no position (missing resource)
+    TSourcePos pos;             // line 0 when the fault has no position (missing resource)
     std::string componentPath;  // Form1.Frame21.CoolBar1, empty before the first component
     std::string property;       // Font.Height, empty when the fault is not in a property
 };
 
 class EReadError : public std::runtime_error {
 public:
-    EReadError(ReadErrorLocation location, const std::string& message);
+    EReadError(TReadErrorLocation location, const std::string& message);
 
-    const ReadErrorLocation& Location() const { return location_; }
+    const TReadErrorLocation& Location() const { return location_; }
     const std::string& Message() const { return message_; }
 
 private:
-    ReadErrorLocation location_;
+    TReadErrorLocation location_;
     std::string message_;
 };
 

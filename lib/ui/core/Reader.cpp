@@ -26,7 +26,7 @@ TComponent* FindByPath(TComponent& root, const std::string& path) {
 
 }  // namespace
 
-TReader::TReader(const TClassRegistry& registry, const IDescriptionSource& source, DescriptionLimits limits)
+TReader::TReader(const TClassRegistry& registry, const IDescriptionSource& source, TDescriptionLimits limits)
     : registry_(registry), source_(source), limits_(limits) {}
 
 std::string TReader::ResourceName(const TClassInfo& rootClass) {
@@ -37,26 +37,26 @@ std::string TReader::ResourceName(const TClassInfo& rootClass) {
 }
 
 void TReader::Load(TComponent& root) const {
-    Session session;
+    TReadSession session;
     LoadDescription(root, {}, session);
     for (TComponent* component : session.loaded) component->EndLoading();
 }
 
 // instancePath is empty for a root of its own, and the instance's path
 // (Form1.Frame21) when the description is loaded into an inline frame.
-void TReader::LoadDescription(TComponent& root, const std::string& instancePath, Session& session) const {
+void TReader::LoadDescription(TComponent& root, const std::string& instancePath, TReadSession& session) const {
     const std::string resource = ResourceName(root.ClassType());
     const std::optional<std::string> text = source_.Find(resource);
     if (!text)
         throw EReadError({resource, {}, instancePath, {}},
                          "no stored description for class " + std::string(root.ClassType().name));
-    const ObjectNode tree = ParseTree(*text, resource, instancePath);
+    const TObjectNode tree = ParseTree(*text, resource, instancePath);
 
     TMemberTable members;
     root.DeclareMembers(members);
     std::vector<TPendingReference> references;
     const TReadContext context(resource, root, members, references, instancePath.empty() ? tree.name : instancePath);
-    if (tree.kind != ObjectKind::Object) context.Fail(tree, "a description must start with \"object\"");
+    if (tree.kind != TObjectKind::Object) context.Fail(tree, "a description must start with \"object\"");
     if (tree.className != root.ClassType().name)
         context.Fail(tree, "describes " + tree.className + ", not " + root.ClassType().name);
     if (instancePath.empty()) root.SetName(tree.name);
@@ -69,12 +69,12 @@ void TReader::LoadDescription(TComponent& root, const std::string& instancePath,
 
 // A syntax error inside a frame's description names the instance (Form1.Frame21.CoolBar1)
 // rather than the frame's own top component (Frame2.CoolBar1), as every other error there does.
-ObjectNode TReader::ParseTree(const std::string& text, const std::string& resource,
-                              const std::string& instancePath) const {
+TObjectNode TReader::ParseTree(const std::string& text, const std::string& resource,
+                               const std::string& instancePath) const {
     try {
         return ParseDescription(text, resource, limits_);
     } catch (const EReadError& error) {
-        ReadErrorLocation at = error.Location();
+        TReadErrorLocation at = error.Location();
         if (instancePath.empty() || at.componentPath.empty()) throw;
         const std::size_t dot = at.componentPath.find('.');
         at.componentPath = instancePath + (dot == std::string::npos ? "" : at.componentPath.substr(dot));
@@ -82,28 +82,28 @@ ObjectNode TReader::ParseTree(const std::string& text, const std::string& resour
     }
 }
 
-void TReader::ReadBlock(TComponent& component, const ObjectNode& node, const TReadContext& context,
-                        TComponent& owner, Session& session) const {
+void TReader::ReadBlock(TComponent& component, const TObjectNode& node, const TReadContext& context, TComponent& owner,
+                        TReadSession& session) const {
     if (!component.Loading()) {
         component.BeginLoading();
         session.loaded.push_back(&component);
     }
     std::set<std::string> seen;
-    for (const PropertyNode& property : node.properties) {
+    for (const TPropertyNode& property : node.properties) {
         if (!seen.insert(property.name).second) context.Fail(property, "property stored twice");
         component.ReadProperty(property.name, property, context);
     }
     std::set<std::string> children;
-    for (const ObjectNode& child : node.children) {
+    for (const TObjectNode& child : node.children) {
         const TReadContext childContext = context.ForComponent(child.name);
         if (!children.insert(child.name).second) childContext.Fail(child, "component " + child.name + " stored twice");
         ReadChild(component, child, childContext, owner, session);
     }
 }
 
-void TReader::ReadChild(TComponent& parent, const ObjectNode& node, const TReadContext& context, TComponent& owner,
-                        Session& session) const {
-    if (node.kind == ObjectKind::Inherited) {
+void TReader::ReadChild(TComponent& parent, const TObjectNode& node, const TReadContext& context, TComponent& owner,
+                        TReadSession& session) const {
+    if (node.kind == TObjectKind::Inherited) {
         TComponent& existing = FindInherited(node, context, owner);
         // Reading it again would replace collections whose items have references pending.
         if (!session.open.back().read.insert(&existing).second)
@@ -114,8 +114,8 @@ void TReader::ReadChild(TComponent& parent, const ObjectNode& node, const TReadC
     TComponent& child = CreateChild(node, context, owner, session.open.back().boundFields);
     session.open.back().read.insert(&child);
     parent.InsertChild(child, node, context);
-    if (node.kind == ObjectKind::Inline) {
-        for (const OpenDescription& open : session.open)
+    if (node.kind == TObjectKind::Inline) {
+        for (const TOpenDescription& open : session.open)
             if (open.rootClass == &child.ClassType())
                 context.Fail(node, std::string("frame ") + child.ClassType().name + " contains itself");
         LoadDescription(child, context.ComponentPath(), session);
@@ -126,7 +126,7 @@ void TReader::ReadChild(TComponent& parent, const ObjectNode& node, const TReadC
     }
 }
 
-TComponent& TReader::CreateChild(const ObjectNode& node, const TReadContext& context, TComponent& owner,
+TComponent& TReader::CreateChild(const TObjectNode& node, const TReadContext& context, TComponent& owner,
                                  std::set<std::string>& boundFields) const {
     const TClassInfo* cls = context.Members().FindClass(node.className);
     if (cls == nullptr) cls = registry_.Find(node.className);
@@ -134,12 +134,12 @@ TComponent& TReader::CreateChild(const ObjectNode& node, const TReadContext& con
     if (cls->create == nullptr) context.Fail(node, "class " + node.className + " cannot be created by name");
     if (owner.FindComponent(node.name) != nullptr)
         context.Fail(node, std::string(owner.ClassType().name) + " already has a component " + node.name);
-    const TMemberTable::FieldEntry* field = context.Members().FindField(node.name);
+    const TMemberTable::TFieldEntry* field = context.Members().FindField(node.name);
     if (field == nullptr)
         context.Fail(node, std::string(context.Root().ClassType().name) + " has no field " + node.name);
     if (!cls->InheritsFrom(*field->declaredClass))
-        context.Fail(node, "field " + node.name + " is declared " + field->declaredClass->name + ", not " +
-                               node.className);
+        context.Fail(node,
+                     "field " + node.name + " is declared " + field->declaredClass->name + ", not " + node.className);
     // What an inline instance adds is owned by the frame, so the owner's names
     // miss a component of the same name elsewhere that took the root's field.
     if (!boundFields.insert(node.name).second) context.Fail(node, "component " + node.name + " stored twice");
@@ -150,7 +150,7 @@ TComponent& TReader::CreateChild(const ObjectNode& node, const TReadContext& con
     return *child;
 }
 
-TComponent& TReader::FindInherited(const ObjectNode& node, const TReadContext& context, TComponent& owner) const {
+TComponent& TReader::FindInherited(const TObjectNode& node, const TReadContext& context, TComponent& owner) const {
     TComponent* existing = owner.FindComponent(node.name);
     if (existing == nullptr)
         context.Fail(node, std::string(owner.ClassType().name) + " inherits no component " + node.name);

@@ -19,7 +19,7 @@ namespace ui::core {
 
 class TReader {
 public:
-    TReader(const TClassRegistry& registry, const IDescriptionSource& source, DescriptionLimits limits = {});
+    TReader(const TClassRegistry& registry, const IDescriptionSource& source, TDescriptionLimits limits = {});
 
     // Loads the description of root's class into root, then calls Loaded on
     // every component it touched. Throws EReadError; what was created so far
@@ -31,30 +31,30 @@ public:
 private:
     // One description being read: its root's class, the components it has read
     // so far, and the root's fields it has bound to components it created.
-    struct OpenDescription {
+    struct TOpenDescription {
         const TClassInfo* rootClass;
         std::set<const TComponent*> read;
         std::set<std::string> boundFields;
     };
-    struct Session {
+    struct TReadSession {
         std::vector<TComponent*> loaded;
-        std::vector<OpenDescription> open;  // the innermost last
+        std::vector<TOpenDescription> open;  // the innermost last
     };
 
-    void LoadDescription(TComponent& root, const std::string& instancePath, Session& session) const;
-    ObjectNode ParseTree(const std::string& text, const std::string& resource, const std::string& instancePath) const;
-    void ReadBlock(TComponent& component, const ObjectNode& node, const TReadContext& context,
-                   TComponent& owner, Session& session) const;
-    void ReadChild(TComponent& parent, const ObjectNode& node, const TReadContext& context, TComponent& owner,
-                   Session& session) const;
-    TComponent& CreateChild(const ObjectNode& node, const TReadContext& context, TComponent& owner,
+    void LoadDescription(TComponent& root, const std::string& instancePath, TReadSession& session) const;
+    TObjectNode ParseTree(const std::string& text, const std::string& resource, const std::string& instancePath) const;
+    void ReadBlock(TComponent& component, const TObjectNode& node, const TReadContext& context, TComponent& owner,
+                   TReadSession& session) const;
+    void ReadChild(TComponent& parent, const TObjectNode& node, const TReadContext& context, TComponent& owner,
+                   TReadSession& session) const;
+    TComponent& CreateChild(const TObjectNode& node, const TReadContext& context, TComponent& owner,
                             std::set<std::string>& boundFields) const;
-    TComponent& FindInherited(const ObjectNode& node, const TReadContext& context, TComponent& owner) const;
+    TComponent& FindInherited(const TObjectNode& node, const TReadContext& context, TComponent& owner) const;
     static void ResolveReferences(const TReadContext& context);
 
     const TClassRegistry& registry_;
     const IDescriptionSource& source_;
-    DescriptionLimits limits_;
+    TDescriptionLimits limits_;
 };
 
 }  // namespace ui::core

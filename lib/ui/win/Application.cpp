@@ -82,9 +82,7 @@ void TApplication::InitializeForm(TCustomForm& form) {
     }
 }
 
-bool TApplication::OwnsTaskbarButton(const TCustomForm& form) const {
-    return MainFormOnTaskBar && mainForm_ == &form;
-}
+bool TApplication::OwnsTaskbarButton(const TCustomForm& form) const { return MainFormOnTaskBar && mainForm_ == &form; }
 
 HWND TApplication::OwnerWindowFor(const TCustomForm& form) {
     if (OwnsTaskbarButton(form)) return nullptr;

@@ -16,8 +16,8 @@ void FillClientArea(HWND window, HDC dc, TColor color) {
     DeleteObject(brush);
 }
 
-TColor ReadColor(const core::PropertyNode& property, const core::TReadContext& context) {
-    if (property.value.kind == core::ValueKind::Integer) return context.Integer(property, 0, 0x00FFFFFF);
+TColor ReadColor(const core::TPropertyNode& property, const core::TReadContext& context) {
+    if (property.value.kind == core::TValueKind::Integer) return context.Integer(property, 0, 0x00FFFFFF);
     return context.Choice<TColor>(property, {
                                                 {"clBtnFace", clBtnFace},
                                                 {"clBtnText", clBtnText},

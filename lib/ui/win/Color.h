@@ -25,6 +25,6 @@ COLORREF ColorToRGB(TColor color);
 void FillClientArea(HWND window, HDC dc, TColor color);
 
 // A colour name (clBtnFace) or an RGB integer.
-TColor ReadColor(const core::PropertyNode& property, const core::TReadContext& context);
+TColor ReadColor(const core::TPropertyNode& property, const core::TReadContext& context);
 
 }  // namespace ui::win

@@ -70,7 +70,7 @@ void TControl::ScaleTo(const TScale& scale) {
     font_.ScaleTo(scale_);
 }
 
-void TControl::ReadProperty(std::string_view name, const core::PropertyNode& property,
+void TControl::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                             const core::TReadContext& context) {
     const auto coordinate = [&] { return context.Integer(property, -MaxCoordinate, MaxCoordinate); };
     const auto extent = [&] { return context.Integer(property, 0, MaxCoordinate); };

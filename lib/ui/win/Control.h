@@ -51,7 +51,7 @@ public:
     virtual void ScaleTo(const TScale& scale);
     const TScale& Scale() const { return scale_; }
 
-    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
                       const core::TReadContext& context) override;
 
 protected:
@@ -65,7 +65,7 @@ protected:
 private:
     friend class TWinControl;
     void SetExplicitBounds(const RECT& bounds);
-    void PlaceAligned(const RECT& bounds);  // alignment's own placement: explicit bounds stay
+    void PlaceAligned(const RECT& bounds);                            // alignment's own placement: explicit bounds stay
     void TrackWindowBounds(const RECT& bounds) { bounds_ = bounds; }  // the window moved itself
 
     RECT bounds_{0, 0, 0, 0};

@@ -10,10 +10,10 @@ namespace ui::win {
 
 UI_DEFINE_ABSTRACT_CLASS(TControlStrings, core::TStrings)
 
-const TControlStrings::Messages TControlStrings::ListBoxMessages{LB_ADDSTRING, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT,
-                                                                 LB_RESETCONTENT};
-const TControlStrings::Messages TControlStrings::ComboBoxMessages{CB_ADDSTRING, CB_GETCOUNT, CB_GETLBTEXTLEN,
-                                                                  CB_GETLBTEXT, CB_RESETCONTENT};
+const TControlStrings::TMessages TControlStrings::ListBoxMessages{LB_ADDSTRING, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT,
+                                                                  LB_RESETCONTENT};
+const TControlStrings::TMessages TControlStrings::ComboBoxMessages{CB_ADDSTRING, CB_GETCOUNT, CB_GETLBTEXTLEN,
+                                                                   CB_GETLBTEXT, CB_RESETCONTENT};
 
 // LB_ADDSTRING / CB_ADDSTRING: unsorted, so it appends without selecting or scrolling.
 // Item messages go straight to the system's procedure: no control class handles them.

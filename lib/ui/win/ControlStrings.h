@@ -16,17 +16,17 @@ class TControlStrings : public core::TStrings {
     UI_DECLARE_CLASS()
 public:
     // The window class's messages for the same operations (LB_* or CB_*).
-    struct Messages {
+    struct TMessages {
         UINT add;
         UINT count;
         UINT textLength;
         UINT text;
         UINT reset;
     };
-    static const Messages ListBoxMessages;
-    static const Messages ComboBoxMessages;
+    static const TMessages ListBoxMessages;
+    static const TMessages ComboBoxMessages;
 
-    TControlStrings(TWinControl& control, const Messages& messages) : control_(control), messages_(messages) {}
+    TControlStrings(TWinControl& control, const TMessages& messages) : control_(control), messages_(messages) {}
 
     int Add(const std::string& line) override;
     int Count() const override;
@@ -39,7 +39,7 @@ public:
 
 private:
     TWinControl& control_;
-    const Messages& messages_;
+    const TMessages& messages_;
     std::vector<std::string> kept_;
 };
 

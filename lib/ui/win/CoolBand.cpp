@@ -10,7 +10,7 @@ namespace ui::win {
 namespace {
 
 // Bands draw with the cool bar's colour and bitmap; a look of their own is not supported.
-void RequireParentLook(const core::PropertyNode& property, const core::TReadContext& context) {
+void RequireParentLook(const core::TPropertyNode& property, const core::TReadContext& context) {
     if (!context.Boolean(property)) context.Fail(property, "a band with its own colour or bitmap is not supported");
 }
 
@@ -44,7 +44,7 @@ void TCoolBand::ScaleTo(const TScale& scale) {
     minHeight_.Rescale(scale_);
 }
 
-void TCoolBand::ReadProperty(std::string_view name, const core::PropertyNode& property,
+void TCoolBand::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                              const core::TReadContext& context) {
     if (name == "Control")
         context.Reference<TWinControl>(property, [this](TWinControl* control) { SetControl(control); });

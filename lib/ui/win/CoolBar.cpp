@@ -91,7 +91,7 @@ void TCoolBar::ScaleTo(const TScale& scale) {
     UpdateBands();
 }
 
-void TCoolBar::ReadProperty(std::string_view name, const core::PropertyNode& property,
+void TCoolBar::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                             const core::TReadContext& context) {
     if (name == "Bands")
         context.ReadCollection(property, bands_);

@@ -18,7 +18,7 @@ public:
     void UpdateBands();
 
     void ScaleTo(const TScale& scale) override;
-    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
                       const core::TReadContext& context) override;
 
 protected:

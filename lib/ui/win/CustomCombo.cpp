@@ -77,7 +77,7 @@ void TCustomCombo::HandleDestroyed() {
     FListHandle = nullptr;
 }
 
-void TCustomCombo::ReadProperty(std::string_view name, const core::PropertyNode& property,
+void TCustomCombo::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                                 const core::TReadContext& context) {
     if (name == "Text") {
         SetText(context.String(property));

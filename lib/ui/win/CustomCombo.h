@@ -29,7 +29,7 @@ public:
     // True while the combo box's own window, its edit part or its list holds the focus.
     bool Focused() override;
 
-    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
                       const core::TReadContext& context) override;
 
 protected:

@@ -23,12 +23,12 @@ void Deliver(const core::TNotifyEvent& event, core::TObject* sender) {
 }
 
 // Ends painting however the paint handler leaves.
-class PaintScope {
+class TPaintScope {
 public:
-    explicit PaintScope(HWND window) : window_(window) { BeginPaint(window_, &paint_); }
-    ~PaintScope() { EndPaint(window_, &paint_); }
-    PaintScope(const PaintScope&) = delete;
-    PaintScope& operator=(const PaintScope&) = delete;
+    explicit TPaintScope(HWND window) : window_(window) { BeginPaint(window_, &paint_); }
+    ~TPaintScope() { EndPaint(window_, &paint_); }
+    TPaintScope(const TPaintScope&) = delete;
+    TPaintScope& operator=(const TPaintScope&) = delete;
 
 private:
     HWND window_;
@@ -94,8 +94,8 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     params.exStyle = WS_EX_CONTROLPARENT;
     if (Application.OwnsTaskbarButton(*this)) params.exStyle |= WS_EX_APPWINDOW;
     params.x = params.y = CW_USEDEFAULT;  // the system's default place
-    const SIZE size = WindowSizeForClient({clientWidth_.Value(), clientHeight_.Value()}, FormStyle,
-                                          WS_EX_CONTROLPARENT, dpi_);
+    const SIZE size =
+        WindowSizeForClient({clientWidth_.Value(), clientHeight_.Value()}, FormStyle, WS_EX_CONTROLPARENT, dpi_);
     params.width = size.cx;
     params.height = size.cy;
     params.parent = Application.OwnerWindowFor(*this);
@@ -152,7 +152,7 @@ void TCustomForm::FocusActiveControl() {
 }
 
 void TCustomForm::Paint() {
-    PaintScope scope(Handle());
+    TPaintScope scope(Handle());
     Deliver(OnPaint, this);
 }
 
@@ -184,7 +184,7 @@ LRESULT TCustomForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return TWinControl::WndProc(message, wParam, lParam);
 }
 
-void TCustomForm::ReadProperty(std::string_view name, const core::PropertyNode& property,
+void TCustomForm::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                                const core::TReadContext& context) {
     if (name == "Caption") {
         caption_ = context.String(property);
@@ -195,7 +195,8 @@ void TCustomForm::ReadProperty(std::string_view name, const core::PropertyNode& 
     } else if (name == "Color") {
         color_ = ReadColor(property, context);
     } else if (name == "OldCreateOrder") {
-        if (context.Boolean(property)) context.Fail(property, "only the creation event after loading (False) is supported");
+        if (context.Boolean(property))
+            context.Fail(property, "only the creation event after loading (False) is supported");
     } else if (name == "PixelsPerInch") {
         pixelsPerInch_ = context.Integer(property, 24, 960);
     } else if (name == "TextHeight") {

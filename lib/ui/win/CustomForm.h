@@ -45,7 +45,7 @@ public:
     core::TNotifyEvent OnPaint;
 
     void ScaleTo(const TScale& scale) override;
-    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
                       const core::TReadContext& context) override;
 
 protected:

@@ -18,15 +18,15 @@ UINT SystemDpi() {
 }
 
 UINT DpiForWindow(HWND window) {
-    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-    static const auto getDpiForWindow = User32<GetDpiForWindowFn>("GetDpiForWindow");
+    using TGetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = User32<TGetDpiForWindowFn>("GetDpiForWindow");
     const UINT dpi = getDpiForWindow != nullptr ? getDpiForWindow(window) : 0;
     return dpi != 0 ? dpi : SystemDpi();
 }
 
 SIZE WindowSizeForClient(SIZE client, DWORD style, DWORD exStyle, UINT dpi) {
-    using AdjustForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
-    static const auto adjustForDpi = User32<AdjustForDpiFn>("AdjustWindowRectExForDpi");
+    using TAdjustForDpiFn = BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT);
+    static const auto adjustForDpi = User32<TAdjustForDpiFn>("AdjustWindowRectExForDpi");
     RECT bounds{0, 0, client.cx, client.cy};
     if (adjustForDpi != nullptr)
         adjustForDpi(&bounds, style, FALSE, exStyle, dpi);

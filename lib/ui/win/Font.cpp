@@ -63,7 +63,8 @@ void TFont::Changed() {
     if (OnChange) OnChange();
 }
 
-void TFont::ReadProperty(std::string_view name, const core::PropertyNode& property, const core::TReadContext& context) {
+void TFont::ReadProperty(std::string_view name, const core::TPropertyNode& property,
+                         const core::TReadContext& context) {
     if (name == "Height") {
         height_.Set(context.Integer(property, -1000, 1000), scale_);
     } else if (name == "Name") {
@@ -73,12 +74,14 @@ void TFont::ReadProperty(std::string_view name, const core::PropertyNode& proper
     } else if (name == "Color") {
         color_ = ReadColor(property, context);
     } else if (name == "Charset") {
-        charset_ = context.Choice<int>(property, {{"DEFAULT_CHARSET", DEFAULT_CHARSET},
-                                                  {"ANSI_CHARSET", ANSI_CHARSET},
-                                                  {"SYMBOL_CHARSET", SYMBOL_CHARSET}});
+        charset_ = context.Choice<int>(
+            property,
+            {{"DEFAULT_CHARSET", DEFAULT_CHARSET}, {"ANSI_CHARSET", ANSI_CHARSET}, {"SYMBOL_CHARSET", SYMBOL_CHARSET}});
     } else if (name == "Style") {
         const auto style = context.Set(property, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"});
-        const auto has = [&](const char* element) { return std::find(style.begin(), style.end(), element) != style.end(); };
+        const auto has = [&](const char* element) {
+            return std::find(style.begin(), style.end(), element) != style.end();
+        };
         bold_ = has("fsBold");
         italic_ = has("fsItalic");
         underline_ = has("fsUnderline");

@@ -35,7 +35,7 @@ public:
 
     std::function<void()> OnChange;
 
-    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
                       const core::TReadContext& context) override;
 
 private:

@@ -34,7 +34,7 @@ void TListBox::DestroyWnd() {
     TWinControl::DestroyWnd();
 }
 
-void TListBox::ReadProperty(std::string_view name, const core::PropertyNode& property,
+void TListBox::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                             const core::TReadContext& context) {
     if (name == "Items") {
         items_.Clear();

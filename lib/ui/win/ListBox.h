@@ -15,7 +15,7 @@ public:
     int ItemHeight() const { return itemHeight_.Value(); }
 
     void ScaleTo(const TScale& scale) override;
-    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
                       const core::TReadContext& context) override;
 
 protected:

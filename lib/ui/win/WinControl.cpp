@@ -59,8 +59,7 @@ TWinControl::~TWinControl() {
 // every message. The system's controls keep their own state elsewhere; a
 // window that is not ours may use its user data for anything.
 TWinControl* TWinControl::FromHandle(HWND window) {
-    if (window == nullptr ||
-        GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&StaticWndProc))
+    if (window == nullptr || GetWindowLongPtrW(window, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&StaticWndProc))
         return nullptr;
     return reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
@@ -255,18 +254,17 @@ void TWinControl::FontChanged() {
 }
 
 void TWinControl::ApplyFont() {
-    if (handle_ != nullptr)
-        SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(EffectiveFont().Handle()), TRUE);
+    if (handle_ != nullptr) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(EffectiveFont().Handle()), TRUE);
 }
 
-void TWinControl::InsertChild(core::TComponent& child, const core::ObjectNode& node,
+void TWinControl::InsertChild(core::TComponent& child, const core::TObjectNode& node,
                               const core::TReadContext& context) {
     if (!child.InheritsFrom(TControl::StaticClass()))
         context.Fail(node, std::string(child.ClassType().name) + " is not a control and cannot be placed in " + Name());
     static_cast<TControl&>(child).SetParent(this);
 }
 
-void TWinControl::ReadProperty(std::string_view name, const core::PropertyNode& property,
+void TWinControl::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                                const core::TReadContext& context) {
     if (name == "TabStop")
         tabStop_ = context.Boolean(property);

@@ -40,9 +40,9 @@ public:
     virtual SIZE ClientSize() const;
 
     void ScaleTo(const TScale& scale) override;
-    void InsertChild(core::TComponent& child, const core::ObjectNode& node,
+    void InsertChild(core::TComponent& child, const core::TObjectNode& node,
                      const core::TReadContext& context) override;
-    void ReadProperty(std::string_view name, const core::PropertyNode& property,
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
                       const core::TReadContext& context) override;
 
     static TWinControl* FromHandle(HWND window);
