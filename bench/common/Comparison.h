@@ -19,6 +19,13 @@ struct Comparison {
 
     double OursMedian() const { return Median(ours); }
     double BaselineMedian() const { return Median(baseline); }
+    // The median of ours ÷ baseline within each turn: a change in the
+    // machine's load that lasts a turn falls out of it.
+    double RatioMedian() const {
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < ours.size(); ++i) ratios.push_back(ours[i] / baseline[i]);
+        return Median(ratios);
+    }
 
     // The same samples divided by `divisor`: per control, per line.
     Comparison Per(double divisor) const {

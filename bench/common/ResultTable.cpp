@@ -26,21 +26,23 @@ std::string Show(double value, Unit unit) {
 
 std::string ShowBytes(double bytes) { return bytes >= MiB ? Show(bytes, Unit::MiB) : Show(bytes, Unit::KiB); }
 
-void PrintCells(const std::string& figure, const std::string& ours, const std::string& baseline,
-                const std::string& ratio, const std::string& target, const std::string& result) {
-    std::printf("| %-30s | %12s | %12s | %6s | %-24s | %-6s |\n", figure.c_str(), ours.c_str(), baseline.c_str(),
-                ratio.c_str(), target.c_str(), result.c_str());
+void PrintCells(const std::string& figure, const std::string& ours, const std::vector<std::string>& baselines,
+                const std::string& target, const std::string& result) {
+    std::printf("| %-30s | %12s |", figure.c_str(), ours.c_str());
+    for (std::size_t i = 0; i + 1 < baselines.size(); i += 2)
+        std::printf(" %12s | %6s |", baselines[i].c_str(), baselines[i + 1].c_str());
+    std::printf(" %-24s | %-6s |\n", target.c_str(), result.c_str());
     std::fflush(stdout);
 }
 
 }  // namespace
 
-bool Target::Met(double ours, double baseline) const {
+bool Target::Met(const Comparison& samples) const {
     switch (kind_) {
         case Kind::None: return true;
-        case Kind::Ratio: return ours <= baseline * limit_;
-        case Kind::Excess: return ours <= baseline + limit_;
-        case Kind::Ceiling: return ours <= limit_;
+        case Kind::Ratio: return samples.RatioMedian() <= limit_;
+        case Kind::Excess: return samples.OursMedian() <= samples.BaselineMedian() + limit_;
+        case Kind::Ceiling: return samples.OursMedian() <= limit_;
     }
     return false;
 }
@@ -55,19 +57,35 @@ std::string Target::Describe() const {
     return {};
 }
 
-void ResultTable::PrintHeader() {
-    PrintCells("Figure (median)", "Ours", "Baseline", "Ratio", "Target", "Result");
-    std::printf("|%s|%s:|%s:|%s:|%s|%s|\n", std::string(32, '-').c_str(), std::string(13, '-').c_str(),
-                std::string(13, '-').c_str(), std::string(7, '-').c_str(), std::string(26, '-').c_str(),
-                std::string(8, '-').c_str());
-}
+void ResultTable::PrintHeader() { PrintHeader({"Baseline"}); }
 
 void ResultTable::PrintRow(const std::string& figure, const Comparison& samples, Unit unit, Target target) {
-    const double ours = samples.OursMedian();
-    const double baseline = samples.BaselineMedian();
-    const std::string result = !target.Applies() ? "" : target.Met(ours, baseline) ? "PASS" : "MISS";
-    PrintCells(figure, Show(ours, unit), Show(baseline, unit), Format("%.2f", ours / baseline), target.Describe(),
-               result);
+    PrintRow(figure, std::vector<Comparison>{samples}, unit, target);
+}
+
+void ResultTable::PrintHeader(const std::vector<std::string>& baselines) {
+    std::vector<std::string> columns;
+    std::string rule = "|" + std::string(32, '-') + "|" + std::string(13, '-') + ":|";
+    for (const std::string& baseline : baselines) {
+        columns.push_back(baseline);
+        columns.push_back("Ratio");
+        rule += std::string(13, '-') + ":|" + std::string(7, '-') + ":|";
+    }
+    PrintCells("Figure (median)", "Ours", columns, "Target", "Result");
+    std::printf("%s%s|%s|\n", rule.c_str(), std::string(26, '-').c_str(), std::string(8, '-').c_str());
+}
+
+void ResultTable::PrintRow(const std::string& figure, const std::vector<Comparison>& samples, Unit unit,
+                           Target target) {
+    const double ours = samples.front().OursMedian();
+    std::vector<std::string> columns;
+    for (const Comparison& comparison : samples) {
+        const double baseline = comparison.BaselineMedian();
+        columns.push_back(Show(baseline, unit));
+        columns.push_back(Format("%.2f", comparison.RatioMedian()));
+    }
+    const std::string result = !target.Applies() ? "" : target.Met(samples.back()) ? "PASS" : "MISS";
+    PrintCells(figure, Show(ours, unit), columns, target.Describe(), result);
 }
 
 }  // namespace bench

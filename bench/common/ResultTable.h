@@ -3,6 +3,7 @@
 // baseline, with the target it is held to and whether it meets it.
 
 #include <string>
+#include <vector>
 
 #include "Comparison.h"
 
@@ -19,7 +20,7 @@ public:
     static Target OursAtMost(double bytes) { return Target(Kind::Ceiling, bytes); }
 
     bool Applies() const { return kind_ != Kind::None; }
-    bool Met(double ours, double baseline) const;
+    bool Met(const Comparison& samples) const;
     std::string Describe() const;
 
 private:
@@ -32,8 +33,14 @@ private:
 class ResultTable {
 public:
     static void PrintHeader();
-    // The medians of ours and of the baseline, and their ratio.
+    // The medians of ours and of the baseline, and the median of their ratios.
     static void PrintRow(const std::string& figure, const Comparison& samples, Unit unit,
+                         Target target = Target::None());
+
+    // The same against several baselines, side by side: one column of
+    // medians and one of ratios each. The target is held against the last.
+    static void PrintHeader(const std::vector<std::string>& baselines);
+    static void PrintRow(const std::string& figure, const std::vector<Comparison>& samples, Unit unit,
                          Target target = Target::None());
 };
 

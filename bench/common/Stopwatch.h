@@ -12,7 +12,12 @@ public:
     double Seconds() const {
         LARGE_INTEGER now;
         QueryPerformanceCounter(&now);
-        return static_cast<double>(now.QuadPart - start_.QuadPart) / static_cast<double>(Frequency());
+        return SecondsAt(now);
+    }
+
+    // From the start to `moment`, a value of the counter (of any process: it is system-wide).
+    double SecondsAt(LARGE_INTEGER moment) const {
+        return static_cast<double>(moment.QuadPart - start_.QuadPart) / static_cast<double>(Frequency());
     }
 
 private:

@@ -79,6 +79,34 @@ HWND WaitForLog(const ChildProcess& process, const Stopwatch& sinceStart) {
     throw std::runtime_error("no complete log within ten seconds");
 }
 
+void Close(const ChildProcess& process, HWND form) {
+    PostMessageW(form, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.Handle(), static_cast<DWORD>(TimeoutSeconds * 1000)) != WAIT_OBJECT_0)
+        throw std::runtime_error("the program did not end within ten seconds of WM_CLOSE");
+}
+
+std::wstring TemporaryFile() {
+    wchar_t folder[MAX_PATH];
+    wchar_t file[MAX_PATH];
+    if (GetTempPathW(MAX_PATH, folder) == 0 || GetTempFileNameW(folder, L"phs", 0, file) == 0)
+        throw std::runtime_error("no temporary file for the phase marks: error " + std::to_string(GetLastError()));
+    return file;
+}
+
+// The marks a program wrote, as the counter's values; the file goes.
+std::array<LARGE_INTEGER, PhaseMarkCount> TakeMarks(const std::wstring& path) {
+    std::array<LARGE_INTEGER, PhaseMarkCount> marks{};
+    const HANDLE file =
+        CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("the program wrote no phase marks");
+    DWORD read = 0;
+    const BOOL complete = ReadFile(file, marks.data(), sizeof(marks), &read, nullptr) && read == sizeof(marks);
+    CloseHandle(file);
+    DeleteFileW(path.c_str());
+    if (!complete) throw std::runtime_error("the program's phase marks are incomplete");
+    return marks;
+}
+
 }  // namespace
 
 StartupSample MeasureStartup(const std::wstring& program) {
@@ -98,9 +126,25 @@ StartupSample MeasureStartup(const std::wstring& program) {
     sample.privateBytes = static_cast<double>(memory.PrivateUsage != 0 ? memory.PrivateUsage : memory.PagefileUsage);
     sample.workingSet = static_cast<double>(memory.WorkingSetSize);
 
-    PostMessageW(form, WM_CLOSE, 0, 0);
-    if (WaitForSingleObject(process.Handle(), static_cast<DWORD>(TimeoutSeconds * 1000)) != WAIT_OBJECT_0)
-        throw std::runtime_error("the program did not end within ten seconds of WM_CLOSE");
+    Close(process, form);
+    return sample;
+}
+
+PhaseSample MeasurePhases(const std::wstring& program) {
+    const std::wstring path = TemporaryFile();
+    SetEnvironmentVariableW(PHASE_MARKS_VARIABLE, path.c_str());  // inherited by the program
+    const Stopwatch sinceStart;
+    {
+        ChildProcess process(program);
+        const HWND form = WaitForLog(process, sinceStart);
+        Sleep(SettleMilliseconds);
+        Close(process, form);
+    }
+    SetEnvironmentVariableW(PHASE_MARKS_VARIABLE, nullptr);
+    const auto marks = TakeMarks(path);
+    PhaseSample sample{};
+    for (std::size_t i = 0; i < marks.size(); ++i)
+        sample[i] = marks[i].QuadPart == 0 ? -1 : sinceStart.SecondsAt(marks[i]);
     return sample;
 }
 

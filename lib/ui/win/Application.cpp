@@ -32,7 +32,6 @@ void TApplication::Initialize() {
     std::set_terminate(&ReportUnhandledError);
     const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_COOL_CLASSES};
     if (!InitCommonControlsEx(&controls)) throw EOSError("InitCommonControlsEx");
-    Handle();
 }
 
 HWND TApplication::Handle() {
@@ -50,7 +49,8 @@ HWND TApplication::Handle() {
         if (RegisterClassExW(&windowClass) == 0) throw EOSError("RegisterClassEx TApplication");
     }
     // Never visible and never on the taskbar: a tool window.
-    handle_ = CreateWindowExW(WS_EX_TOOLWINDOW, ApplicationWindowClass, Widen(Title()).c_str(),
+    const DWORD exStyle = WS_EX_TOOLWINDOW | (neverActivates_ ? WS_EX_NOACTIVATE : 0);
+    handle_ = CreateWindowExW(exStyle, ApplicationWindowClass, Widen(Title()).c_str(),
                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
                               nullptr, nullptr, instance, nullptr);
     if (handle_ == nullptr) throw EOSError("CreateWindowEx for the application window");
@@ -69,8 +69,9 @@ void TApplication::InitializeForm(TCustomForm& form) {
     const bool becomesMain = mainForm_ == nullptr;
     if (becomesMain) {
         mainForm_ = &form;
-        if (MainFormOnTaskBar)
-            SetWindowLongW(Handle(), GWL_EXSTYLE, GetWindowLongW(Handle(), GWL_EXSTYLE) | WS_EX_NOACTIVATE);
+        neverActivates_ = MainFormOnTaskBar;
+        if (neverActivates_ && handle_ != nullptr)
+            SetWindowLongW(handle_, GWL_EXSTYLE, GetWindowLongW(handle_, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
     }
     try {
         form.Create();
@@ -93,6 +94,10 @@ void TApplication::Run() {
     if (mainForm_ != nullptr) mainForm_->Show();
     MSG message;
     while (!terminated_) {
+        // Every program has its application window, but a main form with its
+        // own taskbar button does not need it to be shown: it is made once
+        // the form is drawn and the queue is empty, off the start-up path.
+        if (handle_ == nullptr && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) Handle();
         const BOOL result = GetMessageW(&message, nullptr, 0, 0);
         if (result == 0 || result == -1) break;
         ProcessMessage(message);

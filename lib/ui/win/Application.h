@@ -19,8 +19,9 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Prepares the common controls, the hidden application window, and the
-    // report of an error that nothing handles (a message, then exit code 1).
+    // Prepares the common controls and the report of an error that nothing
+    // handles (a message, then exit code 1). The hidden application window
+    // is made when first needed (Handle), at the latest once Run is idle.
     void Initialize();
 
     // Read when the first form becomes the main form: that form then owns
@@ -68,6 +69,7 @@ private:
     HWND handle_ = nullptr;
     TCustomForm* mainForm_ = nullptr;
     TCustomForm* focusedForm_ = nullptr;  // last to receive the focus, kept while another application is active
+    bool neverActivates_ = false;         // the main form owns the taskbar button
     bool terminated_ = false;
 };
 

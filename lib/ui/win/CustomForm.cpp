@@ -95,14 +95,24 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     params.style = FormStyle;
     params.exStyle = WS_EX_CONTROLPARENT;
     if (Application.OwnsTaskbarButton(*this)) params.exStyle |= WS_EX_APPWINDOW;
-    params.x = params.y = params.width = params.height = CW_USEDEFAULT;  // the system's default placement
+    params.x = params.y = CW_USEDEFAULT;  // the system's default place
+    const SIZE size =
+        WindowSizeForClient({clientWidth_.Value(), clientHeight_.Value()}, FormStyle, WS_EX_CONTROLPARENT, dpi_);
+    params.width = size.cx;
+    params.height = size.cy;
     params.parent = Application.OwnerWindowFor(*this);
 }
 
 void TCustomForm::CreateWnd() {
+    // Sizes are stored at PixelsPerInch. Scaled beforehand to the DPI where
+    // the window most likely opens, it is made at its size; a monitor with
+    // another DPI scales and sizes it again.
+    dpi_ = static_cast<int>(SystemDpi());
+    if (scaled_) ScaleTo({dpi_, pixelsPerInch_});
     TWinControl::CreateWnd();
-    // Sizes are stored at PixelsPerInch; the window starts on a monitor that may have another DPI.
-    dpi_ = static_cast<int>(DpiForWindow(Handle()));
+    const int dpi = static_cast<int>(DpiForWindow(Handle()));
+    if (dpi == dpi_) return;
+    dpi_ = dpi;
     if (scaled_) ScaleTo({dpi_, pixelsPerInch_});
     ResizeToClient();
 }

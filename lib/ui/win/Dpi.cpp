@@ -8,14 +8,14 @@ Function User32(const char* name) {
     return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
 }
 
+}  // namespace
+
 UINT SystemDpi() {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
     return dpi > 0 ? static_cast<UINT>(dpi) : DesignDpi;
 }
-
-}  // namespace
 
 UINT DpiForWindow(HWND window) {
     using TGetDpiForWindowFn = UINT(WINAPI*)(HWND);

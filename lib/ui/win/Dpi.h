@@ -10,6 +10,8 @@ constexpr int DesignDpi = 96;
 
 // The DPI of the monitor the window is on (the system DPI where the system cannot tell).
 UINT DpiForWindow(HWND window);
+// The DPI of the primary monitor, where a window with no place of its own opens.
+UINT SystemDpi();
 
 // The window size that gives `client` a client area of that size at `dpi`.
 SIZE WindowSizeForClient(SIZE client, DWORD style, DWORD exStyle, UINT dpi);

@@ -14,7 +14,9 @@
 namespace ui::win {
 namespace {
 
-void RegisterOwnClass(const std::wstring& name, WNDPROC procedure) {
+// Only a top-level window shows its class's icon; loading it for a class of
+// child windows costs a small copy of it and the system metrics it takes.
+void RegisterOwnClass(const std::wstring& name, WNDPROC procedure, bool topLevel) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
@@ -24,7 +26,7 @@ void RegisterOwnClass(const std::wstring& name, WNDPROC procedure) {
     windowClass.style = CS_DBLCLKS;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
-    windowClass.hIcon = LoadIconW(instance, L"MAINICON");
+    if (topLevel) windowClass.hIcon = LoadIconW(instance, L"MAINICON");
     windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     windowClass.lpszClassName = name.c_str();
     if (RegisterClassExW(&windowClass) == 0) throw EOSError("RegisterClassEx " + Narrow(name));
@@ -130,7 +132,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
 void TWinControl::CreateWnd() {
     TCreateParams params;
     CreateParams(params);
-    if (!params.systemClass) RegisterOwnClass(params.className, &StaticWndProc);
+    if (!params.systemClass) RegisterOwnClass(params.className, &StaticWndProc, (params.style & WS_CHILD) == 0);
     const HWND window =
         CreateWindowExW(params.exStyle, params.className.c_str(), params.caption.c_str(), params.style, params.x,
                         params.y, params.width, params.height, params.parent, nullptr, GetModuleHandleW(nullptr), this);
