@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "MainWindowParts.h"
 #include "ProgramUnderTest.h"
 #include "RemoteBuffer.h"
 #include "WindowQueries.h"
@@ -38,16 +39,11 @@ protected:
     void SetUp() override {
         form = program.WaitForMainWindow();
         program.WaitUntilIdle();
-        list = ChildOfClass(form, L"LISTBOX");
-        ASSERT_NE(list, nullptr);
-        const HWND frame = ChildOfClass(form, L"TFrame2");
-        ASSERT_NE(frame, nullptr);
-        const HWND rebar = ChildOfClass(frame, L"ReBarWindow32");
-        ASSERT_NE(rebar, nullptr);
-        combo = ChildOfClass(rebar, L"COMBOBOX");
-        ASSERT_NE(combo, nullptr);
-        comboEdit = ChildOfClass(combo, L"Edit");
-        ASSERT_NE(comboEdit, nullptr);
+        const MainWindowParts parts(form);
+        ASSERT_TRUE(parts.AllFound());
+        list = parts.list;
+        combo = parts.combo;
+        comboEdit = parts.edit;
 
         // Started once the program has settled, so that it cannot take the
         // activation away from the program's start.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "MainWindowParts.h"
 #include "ProgramUnderTest.h"
 #include "RemoteBuffer.h"
 #include "WindowQueries.h"
@@ -42,14 +43,9 @@ TEST_P(LiveDpiChangeTest, TheComboBoxKeepsItsPlaceInItsBand) {
     ProgramUnderTest program;
     const HWND form = program.WaitForMainWindow();
     program.WaitUntilIdle();
-    const HWND list = ChildOfClass(form, L"LISTBOX");
-    const HWND frame = ChildOfClass(form, L"TFrame2");
-    ASSERT_NE(frame, nullptr);
-    const HWND rebar = ChildOfClass(frame, L"ReBarWindow32");
-    ASSERT_NE(rebar, nullptr);
-    const HWND combo = ChildOfClass(rebar, L"COMBOBOX");
-    ASSERT_NE(combo, nullptr);
-    const HWND edit = ChildOfClass(combo, L"Edit");
+    const MainWindowParts parts(form);
+    ASSERT_TRUE(parts.AllFound());
+    const auto [list, frame, rebar, combo, edit] = parts;
 
     for (const int dpi : GetParam()) {
         SCOPED_TRACE("at " + std::to_string(dpi) + " DPI");

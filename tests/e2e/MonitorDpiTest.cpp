@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "MainWindowParts.h"
 #include "ProgramUnderTest.h"
 #include "RemoteBuffer.h"
 #include "SystemDpiSetting.h"
@@ -45,14 +46,9 @@ TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
     ProgramUnderTest program;
     const HWND form = program.WaitForMainWindow();
     program.WaitUntilIdle();
-    const HWND list = ChildOfClass(form, L"LISTBOX");
-    ASSERT_NE(list, nullptr);
-    const HWND frame = ChildOfClass(form, L"TFrame2");
-    ASSERT_NE(frame, nullptr);
-    const HWND rebar = ChildOfClass(frame, L"ReBarWindow32");
-    ASSERT_NE(rebar, nullptr);
-    const HWND combo = ChildOfClass(rebar, L"COMBOBOX");
-    ASSERT_NE(combo, nullptr);
+    const MainWindowParts parts(form);
+    ASSERT_TRUE(parts.AllFound());
+    const auto [list, frame, rebar, combo, edit] = parts;
 
     RECT client{};
     GetClientRect(form, &client);
