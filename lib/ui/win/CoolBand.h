@@ -23,7 +23,8 @@ public:
     void SetWidth(int width);
     int MinHeight() const { return minHeight_.Value(); }
     void SetMinHeight(int minHeight);
-    int ImageIndex() const { return imageIndex_; }
+    // A band shows no image: the cool bar has no image list, and reading accepts only -1.
+    int ImageIndex() const { return -1; }
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
     bool Break() const { return break_; }
@@ -47,7 +48,6 @@ private:
     TScale scale_;
     TScaledLength width_{0};
     TScaledLength minHeight_{25};
-    int imageIndex_ = -1;
     bool visible_ = true;
     bool break_ = true;
     bool fixedBackground_ = true;
