@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ExpectLocation.h"
 #include "MapDescriptionSource.h"
 #include "Reader.h"
 #include "TestComponents.h"
@@ -786,12 +787,7 @@ class BadDescriptionTest : public ReaderTest, public ::testing::WithParamInterfa
 TEST_P(BadDescriptionTest, FailsSayingWhatAndWhere) {
     const BadDescription& bad = GetParam();
     const EReadError error = LoadError(bad.resources, bad.rootClass());
-    const TReadErrorLocation& at = error.Location();
-    EXPECT_EQ(at.resource, bad.expected.resource) << error.what();
-    EXPECT_EQ(at.pos.line, bad.expected.pos.line) << error.what();
-    EXPECT_EQ(at.pos.column, bad.expected.pos.column) << error.what();
-    EXPECT_EQ(at.componentPath, bad.expected.componentPath) << error.what();
-    EXPECT_EQ(at.property, bad.expected.property) << error.what();
+    ExpectLocation(error, bad.expected);
     EXPECT_NE(error.Message().find(bad.message), std::string::npos) << error.what();
 }
 

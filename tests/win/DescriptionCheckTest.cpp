@@ -13,6 +13,7 @@
 #include "ApplicationOnce.h"
 #include "ComboBox.h"
 #include "CoolBar.h"
+#include "ExpectLocation.h"
 #include "Form.h"
 #include "Frame.h"
 #include "ListBox.h"
@@ -144,12 +145,7 @@ TEST_P(UnbuildableDescription, IsAReadErrorSayingWhatAndWhere) {
         Load(bad.form, bad.frame);
         FAIL() << "loaded without an error";
     } catch (const EReadError& error) {
-        const TReadErrorLocation& at = error.Location();
-        EXPECT_EQ(at.resource, bad.expected.resource) << error.what();
-        EXPECT_EQ(at.pos.line, bad.expected.pos.line) << error.what();
-        EXPECT_EQ(at.pos.column, bad.expected.pos.column) << error.what();
-        EXPECT_EQ(at.componentPath, bad.expected.componentPath) << error.what();
-        EXPECT_EQ(at.property, bad.expected.property) << error.what();
+        ui::core::test::ExpectLocation(error, bad.expected);
         EXPECT_EQ(error.Message(), bad.message) << error.what();
     }
 }
