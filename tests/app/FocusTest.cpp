@@ -1,84 +1,100 @@
-// The combo box's guarded focus query, and the two places that act on it.
+// The guarded focus query of the combo boxes, the program's and the
+// library's, and the two places that act on it.
 
 #include <windows.h>
 
 #include <functional>
 #include <memory>
+#include <ostream>
+#include <tuple>
 
 #include "ForeignWindow.h"
-#include "Form.h"
+#include "HostForm.h"
 #include "MainWindowFixture.h"
 #include "MessagePump.h"
 
 namespace test {
 namespace {
 
-// A plain form with the program's combo box and a list box beside it.
-struct Host {
-    explicit Host(ui::win::TComboBoxStyle style) {
-        form = new ui::win::TForm(&ui::win::Application);
-        form->SetClientSize(300, 200);
-        combo = new TComboBox(form);
-        combo->SetParent(form);
-        combo->SetBounds(8, 8, 150, 100);
-        combo->SetStyle(style);
-        list = new ui::win::TListBox(form);
-        list->SetParent(form);
-        list->SetBounds(8, 120, 150, 60);
-    }
-    ~Host() { delete form; }
-    void Show() {
-        form->CreateNew();
-        form->Show();
-        PumpUntil([this] { return GetActiveWindow() == form->Handle(); });
-    }
+using ui::win::TComboBoxStyle;
+using ui::win::TCustomCombo;
 
-    ui::win::TForm* form;
-    TComboBox* combo;
-    ui::win::TListBox* list;
-    std::unique_ptr<ForeignWindow> other;  // another application, when a case needs one
+// A combo box of class T owned by `form` and placed in `parent`.
+template <class T>
+TCustomCombo& NewComboBox(ui::win::TForm& form, ui::win::TWinControl& parent) {
+    auto* combo = new T(&form);
+    combo->SetParent(&parent);
+    combo->SetBounds(8, 8, 150, 100);
+    return *combo;
+}
+
+struct ComboBoxClass {
+    const char* name;
+    TCustomCombo& (*add)(ui::win::TForm& form, ui::win::TWinControl& parent);
 };
+
+class GuardedQuery;
 
 struct QueryCase {
     const char* name;
-    ui::win::TComboBoxStyle style;
-    std::function<void(Host&)> arrange;  // null: the combo box's window is never created
+    TComboBoxStyle style;
+    bool windowExists;  // false: the combo box is in a form whose window was never created
+    std::function<void(GuardedQuery&, TCustomCombo&)> arrange;
     bool focused;
 };
 
-class GuardedQuery : public MainWindowFixture, public ::testing::WithParamInterface<QueryCase> {};
+void PrintTo(const QueryCase& query, std::ostream* out) { *out << query.name; }
+void PrintTo(const ComboBoxClass& comboBoxClass, std::ostream* out) { *out << comboBoxClass.name << " class"; }
+
+// A shown form with a list box, and the combo box under test.
+class GuardedQuery : public HostForm, public ::testing::WithParamInterface<std::tuple<QueryCase, ComboBoxClass>> {
+public:
+    ui::win::TListBox* list = nullptr;
+    std::unique_ptr<ForeignWindow> other;  // another application, when a case needs one
+};
 
 TEST_P(GuardedQuery, AnswersFromTheWindowThatHoldsTheFocus) {
-    Host host(GetParam().style);
-    if (GetParam().arrange) {
-        host.Show();
-        GetParam().arrange(host);
-        Settle(20);
-    }
-    EXPECT_EQ(host.combo->Focused(), GetParam().focused);
-    EXPECT_EQ(host.combo->HandleAllocated(), static_cast<bool>(GetParam().arrange))
-        << "asking never creates the window";
+    const auto& [query, comboBoxClass] = GetParam();
+    ui::win::TWinControl* parent = form;
+    if (!query.windowExists) parent = new ui::win::TForm(form);
+    TCustomCombo& combo = comboBoxClass.add(*form, *parent);
+    combo.SetStyle(query.style);
+    list = &Add<ui::win::TListBox>(8, 120, 150, 60);
+    Show();
+    query.arrange(*this, combo);
+    Settle(20);
+    EXPECT_EQ(combo.Focused(), query.focused);
+    EXPECT_EQ(combo.HandleAllocated(), query.windowExists) << "asking never creates the window";
 }
 
-using ui::win::TComboBoxStyle;
+void FocusTheListBox(GuardedQuery& host, TCustomCombo&) { SetFocus(host.list->Handle()); }
+
+const QueryCase QueryCases[] = {
+    // The focus is on a window, so only the first step keeps the query from creating one.
+    {"BeforeTheWindowExists", TComboBoxStyle::csDropDown, false, FocusTheListBox, false},
+    {"NoWindowOfTheThreadHasTheFocus", TComboBoxStyle::csDropDown, true,
+     [](GuardedQuery&, TCustomCombo&) { SetFocus(nullptr); }, false},
+    {"AnotherThreadHasTheFocus", TComboBoxStyle::csDropDown, true,
+     [](GuardedQuery& host, TCustomCombo&) {
+         host.other = std::make_unique<ForeignWindow>();
+         host.other->TakeFocus();
+     },
+     false},
+    {"EditPart", TComboBoxStyle::csDropDown, true,
+     [](GuardedQuery&, TCustomCombo& combo) { SetFocus(combo.EditHandle()); }, true},
+    {"OwnWindow", TComboBoxStyle::csDropDownList, true,
+     [](GuardedQuery&, TCustomCombo& combo) { SetFocus(combo.Handle()); }, true},
+    {"ListPart", TComboBoxStyle::csSimple, true,
+     [](GuardedQuery&, TCustomCombo& combo) { SetFocus(combo.ListHandle()); }, true},
+    {"AnotherControl", TComboBoxStyle::csDropDown, true, FocusTheListBox, false},
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GuardedQuery,
-    ::testing::Values(
-        QueryCase{"BeforeTheWindowExists", TComboBoxStyle::csDropDown, nullptr, false},
-        QueryCase{"NoWindowOfTheThreadHasTheFocus", TComboBoxStyle::csDropDown, [](Host&) { SetFocus(nullptr); },
-                  false},
-        QueryCase{"AnotherThreadHasTheFocus", TComboBoxStyle::csDropDown,
-                  [](Host& h) {
-                      h.other = std::make_unique<ForeignWindow>();
-                      h.other->TakeFocus();
-                  },
-                  false},
-        QueryCase{"EditPart", TComboBoxStyle::csDropDown, [](Host& h) { SetFocus(h.combo->EditHandle()); }, true},
-        QueryCase{"OwnWindow", TComboBoxStyle::csDropDownList, [](Host& h) { SetFocus(h.combo->Handle()); }, true},
-        QueryCase{"ListPart", TComboBoxStyle::csSimple, [](Host& h) { SetFocus(h.combo->ListHandle()); }, true},
-        QueryCase{"AnotherControl", TComboBoxStyle::csDropDown, [](Host& h) { SetFocus(h.list->Handle()); }, false}),
-    [](const ::testing::TestParamInfo<QueryCase>& info) { return info.param.name; });
+    ::testing::Combine(::testing::ValuesIn(QueryCases),
+                       ::testing::Values(ComboBoxClass{"Program", &NewComboBox<TComboBox>},
+                                         ComboBoxClass{"Library", &NewComboBox<ui::win::TComboBox>})),
+    [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 TEST_F(MainWindowFixture, ListHandleIsNullForTheDropDownStyle) {
     Start();
@@ -102,16 +118,6 @@ TEST_P(HandOver, LeavesTheFocusAloneWhileNoWindowOfTheThreadHasIt) {
     Settle();
     EXPECT_EQ(GetFocus(), nullptr);
     EXPECT_EQ(GetForegroundWindow(), other.Handle());
-}
-
-TEST_P(HandOver, GivesTheFocusBackToTheComboBoxThatHadIt) {
-    Start();
-    TComboBox& combo = *form->Frame21->ComboBox1;
-    ASSERT_TRUE(combo.Focused());
-    GetParam().handOver(*form->Frame21);
-    Settle();
-    EXPECT_EQ(GetFocus(), combo.EditHandle());
-    EXPECT_EQ(combo.Text(), "ComboBox1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HandOver,

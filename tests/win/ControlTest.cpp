@@ -1,6 +1,6 @@
 // Library controls in-process under Wine: what a window re-creation keeps,
-// the combo box's own focus answer, bounds kept under an alignment, and the
-// notifications a parent passes on to the control they are about.
+// bounds kept under an alignment, and the notifications a parent passes on
+// to the control they are about.
 
 #include <gtest/gtest.h>
 
@@ -13,40 +13,16 @@
 #include <vector>
 
 #include "Application.h"
-#include "ApplicationOnce.h"
 #include "ComboBox.h"
 #include "CoolBar.h"
-#include "Form.h"
+#include "HostForm.h"
 #include "ListBox.h"
-#include "MessagePump.h"
 
 namespace {
 
 using namespace ui::win;
 
-class HostForm : public ::testing::Test {
-public:
-    static void SetUpTestSuite() { test::InitializeApplicationOnce(); }
-    void SetUp() override {
-        form = new TForm(&Application);
-        form->SetClientSize(300, 200);
-    }
-    void TearDown() override { delete form; }
-    void Show() {
-        form->CreateNew();
-        form->Show();
-        test::PumpUntil([this] { return GetActiveWindow() == form->Handle(); });
-    }
-    template <class T>
-    T& Add(int left, int top, int width, int height) {
-        auto* control = new T(form);
-        control->SetParent(form);
-        control->SetBounds(left, top, width, height);
-        return *control;
-    }
-
-    TForm* form = nullptr;
-};
+using test::HostForm;
 
 struct KeptCase {
     const char* name;
@@ -90,17 +66,6 @@ TEST_F(HostForm, ComboBoxKeepsItsTextAcrossRecreation) {
     combo.RecreateWnd();
     EXPECT_EQ(combo.Text(), "typed");
     EXPECT_NE(combo.EditHandle(), nullptr);
-}
-
-TEST_F(HostForm, LibraryComboBoxIsNotFocusedWhenNothingIs) {
-    auto& combo = Add<TComboBox>(8, 8, 100, 21);
-    EXPECT_FALSE(combo.Focused());
-    EXPECT_FALSE(combo.HandleAllocated());
-    Show();
-    SetFocus(nullptr);
-    EXPECT_FALSE(combo.Focused()) << "a null focus must not match the missing list window";
-    SetFocus(combo.EditHandle());
-    EXPECT_TRUE(combo.Focused());
 }
 
 TEST_F(HostForm, UndoingAnAlignmentRestoresTheExplicitBounds) {
