@@ -29,60 +29,72 @@ private:
 };
 
 class OwnershipTest : public ::testing::Test {
-protected:
+public:
     TTracked* Make(TComponent* owner, const std::string& name) { return new TTracked(owner, name, freed); }
 
     std::vector<std::string> freed;
 };
 
-TEST_F(OwnershipTest, OwnerFreesWhatItOwnsOnceLastFirst) {
-    TTracked* root = Make(nullptr, "Root");
-    Make(root, "A");
-    Make(root, "B");
-    Make(root, "C");
-    EXPECT_EQ(Names(root->Components()), (std::vector<std::string>{"A", "B", "C"}));
+struct FreeOrderCase {
+    const char* name;
+    // Builds a tree under a root, frees what the case frees before the root, and returns the root.
+    std::function<TTracked*(OwnershipTest&)> build;
+    std::vector<std::string> freed;
+};
 
-    delete root;
-    EXPECT_EQ(freed, (std::vector<std::string>{"Root", "C", "B", "A"}));
+class FreeOrder : public OwnershipTest, public ::testing::WithParamInterface<FreeOrderCase> {};
+
+TEST_P(FreeOrder, FreesEveryComponentOnceInItsOrder) {
+    delete GetParam().build(*this);
+    EXPECT_EQ(freed, GetParam().freed);
 }
 
-TEST_F(OwnershipTest, ComponentFreedAloneLeavesItsOwner) {
-    TTracked* root = Make(nullptr, "Root");
-    Make(root, "A");
-    TTracked* b = Make(root, "B");
-    Make(root, "C");
-
-    delete b;
-    EXPECT_EQ(Names(root->Components()), (std::vector<std::string>{"A", "C"}));
-    EXPECT_EQ(root->FindComponent("B"), nullptr);
-
-    delete root;
-    EXPECT_EQ(freed, (std::vector<std::string>{"B", "Root", "C", "A"}));
-}
-
-TEST_F(OwnershipTest, NestedOwnersFreeTheirOwnBeforeTheNextSibling) {
-    TTracked* root = Make(nullptr, "Root");
-    Make(root, "A");
-    TTracked* b = Make(root, "B");
-    Make(b, "B1");
-    Make(b, "B2");
-
-    delete root;
-    EXPECT_EQ(freed, (std::vector<std::string>{"Root", "B", "B2", "B1", "A"}));
-}
-
-// A component that frees a sibling while the owner is tearing down, as a
-// control may free a helper it created: the sibling must not be freed twice.
-TEST_F(OwnershipTest, SiblingFreedDuringOwnersTeardownIsFreedOnce) {
-    TTracked* root = Make(nullptr, "Root");
-    TTracked* a = Make(root, "A");
-    Make(root, "B");
-    TTracked* c = Make(root, "C");
-    c->onFree = [a] { delete a; };
-
-    delete root;
-    EXPECT_EQ(freed, (std::vector<std::string>{"Root", "C", "A", "B"}));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Trees, FreeOrder,
+    ::testing::Values(FreeOrderCase{"OwnerFreesWhatItOwnsLastFirst",
+                                    [](OwnershipTest& t) {
+                                        TTracked* root = t.Make(nullptr, "Root");
+                                        t.Make(root, "A");
+                                        t.Make(root, "B");
+                                        t.Make(root, "C");
+                                        EXPECT_EQ(Names(root->Components()), (std::vector<std::string>{"A", "B", "C"}));
+                                        return root;
+                                    },
+                                    {"Root", "C", "B", "A"}},
+                      FreeOrderCase{"ComponentFreedAloneLeavesItsOwner",
+                                    [](OwnershipTest& t) {
+                                        TTracked* root = t.Make(nullptr, "Root");
+                                        t.Make(root, "A");
+                                        TTracked* b = t.Make(root, "B");
+                                        t.Make(root, "C");
+                                        delete b;
+                                        EXPECT_EQ(Names(root->Components()), (std::vector<std::string>{"A", "C"}));
+                                        EXPECT_EQ(root->FindComponent("B"), nullptr);
+                                        return root;
+                                    },
+                                    {"B", "Root", "C", "A"}},
+                      FreeOrderCase{"NestedOwnersFreeTheirOwnBeforeTheNextSibling",
+                                    [](OwnershipTest& t) {
+                                        TTracked* root = t.Make(nullptr, "Root");
+                                        t.Make(root, "A");
+                                        TTracked* b = t.Make(root, "B");
+                                        t.Make(b, "B1");
+                                        t.Make(b, "B2");
+                                        return root;
+                                    },
+                                    {"Root", "B", "B2", "B1", "A"}},
+                      // As a control may free a helper it created: the sibling must not be freed twice.
+                      FreeOrderCase{"SiblingFreedDuringTheOwnersTeardown",
+                                    [](OwnershipTest& t) {
+                                        TTracked* root = t.Make(nullptr, "Root");
+                                        TTracked* a = t.Make(root, "A");
+                                        t.Make(root, "B");
+                                        TTracked* c = t.Make(root, "C");
+                                        c->onFree = [a] { delete a; };
+                                        return root;
+                                    },
+                                    {"Root", "C", "A", "B"}}),
+    [](const ::testing::TestParamInfo<FreeOrderCase>& info) { return info.param.name; });
 
 // Derived destructors rely on this to skip notifying an owner that is going away.
 TEST_F(OwnershipTest, OwnerIsDestroyingOnlyWhenItFreesItsComponents) {
