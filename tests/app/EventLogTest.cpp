@@ -50,6 +50,15 @@ void LetAnotherThreadTakeTheFocusAndGiveItBack(TForm1& form) {
     Settle();
 }
 
+// Not a hide and a show, nor an activation from another form.
+void MinimizeAndRestore(TForm1& form) {
+    ShowWindow(form.Handle(), SW_MINIMIZE);
+    Settle();
+    ShowWindow(form.Handle(), SW_RESTORE);
+    PumpUntil([&] { return GetActiveWindow() == form.Handle(); });
+    Settle();
+}
+
 void Paint(TForm1& form) {
     for (int i = 0; i < 5; ++i) {
         RedrawWindow(form.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
@@ -80,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"OnShow", "OnShow"}},
                       EventCase{"AnotherFormOfTheApplication", ActivateAnotherFormAndBack, {"OnActivate"}},
                       EventCase{"AnotherThreadTakesTheFocus", LetAnotherThreadTakeTheFocusAndGiveItBack, {}},
-                      EventCase{"Painting", Paint, {}}),
+                      EventCase{"MinimizeAndRestore", MinimizeAndRestore, {}}, EventCase{"Painting", Paint, {}}),
     [](const ::testing::TestParamInfo<EventCase>& info) { return info.param.name; });
 
 TEST_F(MainWindowFixture, CreationEventFindsTheWholeTreeLoaded) {
