@@ -1,5 +1,5 @@
 // Thousands of lifecycle cycles on the real main window: the log holds
-// exactly the lines they add, and windows, handles and memory come back.
+// exactly the lines they add, and windows and memory come back.
 
 #include <windows.h>
 
@@ -18,9 +18,8 @@ constexpr int Cycles = 1000;
 constexpr std::size_t BytesPerLogLine = 128;
 
 void Print(const char* phase, int cycles, const ProcessFigures& before, const ProcessFigures& after) {
-    std::printf("soak %-34s %5d cycles: USER %lu -> %lu, GDI %lu -> %lu, windows %zu -> %zu, heap %zu -> %zu bytes\n",
-                phase, cycles, before.userObjects, after.userObjects, before.gdiObjects, after.gdiObjects,
-                before.windows, after.windows, before.heapBytes, after.heapBytes);
+    std::printf("soak %-34s %5d cycles: windows %zu -> %zu, heap %zu -> %zu bytes\n", phase, cycles, before.windows,
+                after.windows, before.heapBytes, after.heapBytes);
 }
 
 class Soak : public MainWindowFixture {
@@ -41,8 +40,6 @@ protected:
     void ExpectGivenBack(const ProcessFigures& before, std::size_t heapAllowance) {
         const ProcessFigures after = ProcessFigures::Now();
         Print(::testing::UnitTest::GetInstance()->current_test_info()->name(), Cycles, before, after);
-        EXPECT_EQ(after.userObjects, before.userObjects);
-        EXPECT_EQ(after.gdiObjects, before.gdiObjects);
         EXPECT_EQ(after.windows, before.windows);
         EXPECT_LE(after.heapBytes, before.heapBytes + heapAllowance);
     }

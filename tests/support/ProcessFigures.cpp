@@ -35,9 +35,6 @@ std::size_t HeapBytesInUse() {
 
 }  // namespace
 
-ProcessFigures ProcessFigures::Now() {
-    return {GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS),
-            ThreadWindows(), HeapBytesInUse()};
-}
+ProcessFigures ProcessFigures::Now() { return {ThreadWindows(), HeapBytesInUse()}; }
 
 }  // namespace test

@@ -5,11 +5,11 @@
 
 namespace test {
 
+// The counts of USER objects, GDI objects and kernel handles are left out:
+// Wine reports 0 for all three, before and after.
 struct ProcessFigures {
-    unsigned long userObjects;  // GetGuiResources; Wine reports 0
-    unsigned long gdiObjects;   // GetGuiResources; Wine reports 0
-    std::size_t windows;        // windows of the calling thread, children included
-    std::size_t heapBytes;      // busy bytes in all of the process's heaps
+    std::size_t windows;    // windows of the calling thread, children included
+    std::size_t heapBytes;  // busy bytes in all of the process's heaps
 
     static ProcessFigures Now();
 };
