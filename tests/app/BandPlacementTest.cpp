@@ -19,10 +19,6 @@
 namespace test {
 namespace {
 
-#ifndef WM_DPICHANGED
-constexpr UINT WM_DPICHANGED = 0x02E0;
-#endif
-
 // Left and width of the combo box's window in the cool bar, and the band's header.
 std::array<LONG, 3> Placement(TFrame2& frame) {
     RECT combo;
@@ -33,12 +29,6 @@ std::array<LONG, 3> Placement(TFrame2& frame) {
     band.fMask = RBBIM_HEADERSIZE;
     SendMessageW(frame.CoolBar1->Handle(), RB_GETBANDINFOW, 0, reinterpret_cast<LPARAM>(&band));
     return {combo.left, combo.right - combo.left, static_cast<LONG>(band.cxHeader)};
-}
-
-void MoveToDpi(HWND form, int dpi) {
-    RECT suggested;
-    GetWindowRect(form, &suggested);
-    SendMessageW(form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
 }
 
 struct ApplyCase {
@@ -76,11 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](TForm1& form) {
                                     ui::win::TCoolBand& band = form.Frame21->CoolBar1->Bands().Band(0);
                                     band.SetMinHeight(band.MinHeight() + 4);
-                                }},
-                      ApplyCase{"DpiChangeAndBack",
-                                [](TForm1& form) {
-                                    MoveToDpi(form.Handle(), 144);
-                                    MoveToDpi(form.Handle(), 96);
                                 }}),
     [](const ::testing::TestParamInfo<ApplyCase>& info) { return info.param.name; });
 

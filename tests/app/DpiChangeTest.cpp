@@ -1,5 +1,6 @@
 // The main window moved to monitors of other DPIs, as the system reports it
 // with WM_DPICHANGED: everything follows, and 96 gives the stored sizes back.
+// Each move applies the band anew; the focus stays in the combo box.
 
 #include <windows.h>
 
@@ -83,6 +84,7 @@ TEST_P(DpiChange, ScalesFromTheStoredSizesAndGivesThemBackAt96) {
 
         EXPECT_EQ(FontHeight(form->ListBox1->Handle()), MulDiv(-11, dpi, 96));
         EXPECT_EQ(FontHeight(frame.ComboBox1->Handle()), MulDiv(-11, dpi, 96));
+        EXPECT_EQ(GetFocus(), frame.ComboBox1->EditHandle());
     }
     EXPECT_EQ(Log(), (std::vector<std::string>{"OnCreate", "OnShow", "OnActivate"}));
 }

@@ -10,17 +10,15 @@
 #include <thread>
 #include <vector>
 
+#include "DpiMove.h"
 #include "MainWindowParts.h"
 #include "ProgramUnderTest.h"
-#include "RemoteBuffer.h"
 #include "WindowQueries.h"
 
 namespace e2e {
 namespace {
 
 using testing::ElementsAre;
-
-constexpr UINT WM_DPICHANGED = 0x02E0;  // newer than the headers' Windows version
 
 bool WaitUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
@@ -67,16 +65,6 @@ protected:
         return WaitUntil([window] { return GetForegroundWindow() == window; });
     }
 
-    // A change of the monitor's DPI, as the system reports it: the band is
-    // laid out anew, and the focus handed over if the program has it.
-    void ChangeDpi(int dpi) const {
-        RECT bounds{};
-        GetWindowRect(form, &bounds);
-        const RECT suggested{bounds.left, bounds.top, bounds.left + MulDiv(bounds.right - bounds.left, dpi, 96),
-                             bounds.top + MulDiv(bounds.bottom - bounds.top, dpi, 96)};
-        QueryThroughBuffer(program.ProcessId(), form, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), suggested);
-    }
-
     ProgramUnderTest program;
     std::optional<ProgramUnderTest> other;  // another application
     HWND form = nullptr;
@@ -89,8 +77,10 @@ protected:
 TEST_F(ApplicationSwitchTest, AwayNoWindowOfTheProgramHasTheFocusNotEvenAfterABandUpdate) {
     EXPECT_EQ(ProgramThread().hwndActive, nullptr);
 
-    ChangeDpi(120);
-    ChangeDpi(96);
+    // A move to another DPI and back: the band is laid out anew, and the
+    // focus would be handed over if the program had it.
+    MoveToDpi(program.ProcessId(), form, 120);
+    MoveToDpi(program.ProcessId(), form, 96);
     program.WaitUntilIdle();
 
     EXPECT_EQ(ProgramThread().hwndFocus, nullptr);

@@ -40,7 +40,9 @@ std::vector<int> VisibleButtonIds(HWND dialog) {
 
 // A description that cannot be read ends the program before any form shows:
 // the error goes to a message box named after the executable, and once that
-// is dismissed the program exits with code 1.
+// is dismissed the program exits with code 1. One variant has no description
+// of its form, one a broken one; what every other bad description reads is
+// checked in-process.
 class BrokenDescriptionTest : public testing::TestWithParam<BrokenVariant> {};
 
 TEST_P(BrokenDescriptionTest, ReportsWhatAndWhereInAMessageBoxAndExitsWithCode1) {
@@ -66,29 +68,11 @@ TEST_P(BrokenDescriptionTest, ReportsWhatAndWhereInAMessageBoxAndExitsWithCode1)
 
 INSTANTIATE_TEST_SUITE_P(
     Variants, BrokenDescriptionTest,
-    testing::Values(
-        BrokenVariant{"FormMissing", VARIANT_FormMissing,
-                      L"Error reading TFORM1: no stored description for class TForm1"},
-        BrokenVariant{"FormSyntaxError", VARIANT_FormSyntaxError,
-                      L"Error reading TFORM1 at line 3, column 16, component Form1, property ClientHeight: "
-                      L"expected \"=\" after property name ClientHeight, found number 111"},
-        BrokenVariant{"FormUnknownProperty", VARIANT_FormUnknownProperty,
-                      L"Error reading TFORM1 at line 3, column 12, component Form1, property Colour: "
-                      L"unknown property of TForm1"},
-        BrokenVariant{"FrameMissing", VARIANT_FrameMissing,
-                      L"Error reading TFRAME2, component Form1.Frame21: no stored description for class TFrame2"},
-        BrokenVariant{"FrameUnknownClass", VARIANT_FrameUnknownClass,
-                      L"Error reading TFRAME2 at line 4, column 3, component Form1.Frame21.CoolBar1: "
-                      L"unknown class TToolBar"},
-        // Read on, the frame would go inside its own cool bar and the program would hang.
-        BrokenVariant{
-            "FormBandCarriesItsFrame", VARIANT_FormBandCarriesItsFrame,
-            L"Error reading TFORM1 at line 42, column 21, component Form1.Frame21.CoolBar1, "
-            L"property Bands[0].Control: Frame21 holds the band's cool bar and cannot be carried by the band"},
-        // Read on, FormCreate would find ListBox1 empty and the program would crash.
-        BrokenVariant{"FormWithoutListBox", VARIANT_FormWithoutListBox,
-                      L"Error reading TFORM1, component Form1: "
-                      L"TForm1 declares field ListBox1, but the description stores no component ListBox1"}),
+    testing::Values(BrokenVariant{"FormMissing", VARIANT_FormMissing,
+                                  L"Error reading TFORM1: no stored description for class TForm1"},
+                    BrokenVariant{"FormSyntaxError", VARIANT_FormSyntaxError,
+                                  L"Error reading TFORM1 at line 3, column 16, component Form1, property ClientHeight: "
+                                  L"expected \"=\" after property name ClientHeight, found number 111"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

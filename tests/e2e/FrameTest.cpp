@@ -42,20 +42,8 @@ protected:
     HWND rebar = nullptr;
 };
 
-TEST_F(FrameTest, FrameAndRebarHaveTheirDesignedBounds) {
-    const RECT frameRect = RectInClientOf(frame, form);
-    EXPECT_EQ(frameRect.left, 135);
-    EXPECT_EQ(frameRect.top, 8);
-    EXPECT_EQ(frameRect.right - frameRect.left, 139);
-    EXPECT_EQ(frameRect.bottom - frameRect.top, 44);
-
-    const RECT rebarRect = RectInClientOf(rebar, frame);
-    EXPECT_EQ(rebarRect.right - rebarRect.left, 139);
-    EXPECT_EQ(rebarRect.bottom - rebarRect.top, 33);
+TEST_F(FrameTest, TheOneBandCarriesAnEmptyDropDownComboBoxShowingItsName) {
     EXPECT_EQ(Query(rebar, RB_GETBANDCOUNT), 1);
-}
-
-TEST_F(FrameTest, TheBandCarriesAnEmptyDropDownComboBoxShowingItsName) {
     const HWND combo = BandChild(0);
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(HasClass(combo, L"COMBOBOX")) << "class " << testing::PrintToString(ClassNameOf(combo));
@@ -65,29 +53,20 @@ TEST_F(FrameTest, TheBandCarriesAnEmptyDropDownComboBoxShowingItsName) {
     EXPECT_EQ(Query(combo, CB_GETCOUNT), 0);
 }
 
-// The stored values agree with each other: the band's header is as wide as
-// the combo box's left edge, and the combo box ends 4 pixels short of the
-// band's end (11 + 124 + 4 = 139), as the rebar leaves a child.
-TEST_F(FrameTest, TheComboBoxShowsAtItsStoredPlaceInItsBand) {
+// The combo box keeps its own height, at the band's top, and ends 4 pixels
+// short of the band's end (11 + 124 + 4 = 139), as the rebar leaves a child.
+// Its left edge, width and the band's header are checked at every DPI.
+TEST_F(FrameTest, TheComboBoxKeepsItsHeightAndEndsAsTheRebarLeavesAChild) {
     const HWND combo = BandChild(0);
     ASSERT_NE(combo, nullptr);
     const RECT comboRect = RectInClientOf(combo, rebar);
-    EXPECT_EQ(comboRect.left, 11);
     EXPECT_EQ(comboRect.top, 0);
-    EXPECT_EQ(comboRect.right - comboRect.left, 124);
     EXPECT_EQ(comboRect.bottom - comboRect.top, 21);
 
     const auto bandRect = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETRECT, 0, RECT{});
     ASSERT_TRUE(bandRect.result) << "RB_GETRECT failed";
     EXPECT_EQ(bandRect.value.left, 0);
     EXPECT_EQ(bandRect.value.right, comboRect.right + 4);
-
-    REBARBANDINFOW query{};
-    query.cbSize = sizeof(query);
-    query.fMask = RBBIM_HEADERSIZE;
-    const auto band = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETBANDINFOW, 0, query);
-    ASSERT_TRUE(band.result) << "RB_GETBANDINFO failed";
-    EXPECT_EQ(band.value.cxHeader, 11U);
 }
 
 TEST_F(FrameTest, TheComboBoxHasTheFocusAfterStart) {

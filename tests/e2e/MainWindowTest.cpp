@@ -29,7 +29,6 @@ void PrintTo(const Arguments& arguments, std::ostream* out) { *out << arguments.
 class MainWindowTest : public testing::TestWithParam<Arguments> {};
 
 TEST_P(MainWindowTest, ShowsForm1WithTheStartLog) {
-    ASSERT_EQ(ScreenDpi(), 96) << "the sizes below are those of 96 DPI";
     ProgramUnderTest program(GetParam().list);
     const HWND form = program.WaitForMainWindow();
     program.WaitUntilIdle();
@@ -39,18 +38,9 @@ TEST_P(MainWindowTest, ShowsForm1WithTheStartLog) {
     wchar_t caption[64]{};
     GetWindowTextW(form, caption, static_cast<int>(std::size(caption)));
     EXPECT_STREQ(caption, L"Form1");
-    RECT client{};
-    GetClientRect(form, &client);
-    EXPECT_EQ(client.right, 281);
-    EXPECT_EQ(client.bottom, 111);
 
     const HWND list = ChildOfClass(form, L"LISTBOX");
     ASSERT_NE(list, nullptr);
-    const RECT rect = RectInClientOf(list, form);
-    EXPECT_EQ(rect.left, 8);
-    EXPECT_EQ(rect.top, 8);
-    EXPECT_EQ(rect.right - rect.left, 121);
-    EXPECT_EQ(rect.bottom - rect.top, 97);
     EXPECT_THAT(ListBoxLines(list), ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
     EXPECT_EQ(Query(list, LB_GETCURSEL), LB_ERR) << "a line is selected";
     EXPECT_EQ(Query(list, LB_GETTOPINDEX), 0);

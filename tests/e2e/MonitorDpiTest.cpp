@@ -37,7 +37,7 @@ LONG Width(const RECT& rect) { return rect.right - rect.left; }
 LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
 
 // The program starts on a monitor of the given DPI and shows every stored
-// length (stored at 96) scaled to it, rounded either way.
+// length (stored at 96) scaled to it: exactly at 96, rounded either way elsewhere.
 class MonitorDpiTest : public testing::TestWithParam<int> {};
 
 TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
@@ -86,8 +86,10 @@ TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
         {"combo box left", comboRect.left, 11},
         {"combo box width", Width(comboRect), 124},
     };
+    // At the stored DPI every length is the stored one exactly; elsewhere it may round either way.
+    const int tolerance = dpi == DesignDpi ? 0 : 1;
     for (const auto& length : lengths)
-        EXPECT_NEAR(length.shown, MulDiv(length.stored, dpi, DesignDpi), 1)
+        EXPECT_NEAR(length.shown, MulDiv(length.stored, dpi, DesignDpi), tolerance)
             << length.what << " (stored " << length.stored << ")";
 
     // The list box sizes its lines by its font, so they show whether the font was scaled.
