@@ -1,6 +1,6 @@
 // Library controls in-process under Wine: what a window re-creation keeps,
-// bounds kept under an alignment, and the notifications a parent passes on
-// to the control they are about.
+// bounds kept under an alignment, the cool bar's focus hand-over, and the
+// notifications a parent passes on to the control they are about.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +75,35 @@ TEST_F(HostForm, UndoingAnAlignmentRestoresTheExplicitBounds) {
     EXPECT_EQ(bar.Width(), 300) << "aligned to the top, it spans its parent";
     bar.SetAlign(TAlign::alNone);
     EXPECT_EQ((std::array{bar.Left(), bar.Top(), bar.Width(), bar.Height()}), (std::array{20, 30, 120, 33}));
+}
+
+// Counts the times its window is given the focus.
+class TFocusCountingComboBox : public TComboBox {
+public:
+    using TComboBox::TComboBox;
+    int focusGiven = 0;
+
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_SETFOCUS) ++focusGiven;
+        return TComboBox::WndProc(message, wParam, lParam);
+    }
+};
+
+// Applying a band hands the focus to its control when the control had it.
+// Nothing on the way takes the focus away under Wine, so the hand-over shows
+// only as the focus given anew.
+TEST_F(HostForm, CoolBarHandsTheFocusToTheBandsControlThatHadIt) {
+    auto& bar = Add<TCoolBar>(0, 0, 300, 40);
+    auto& combo = Add<TFocusCountingComboBox>(8, 100, 150, 21);
+    Show();
+    auto& band = static_cast<TCoolBand&>(bar.Bands().Add());
+    band.SetControl(&combo);
+    SetFocus(combo.EditHandle());
+    combo.focusGiven = 0;
+    band.SetWidth(band.Width());
+    EXPECT_EQ(combo.focusGiven, 1);
+    EXPECT_EQ(GetFocus(), combo.EditHandle());
 }
 
 // Records each notification its parent passes on, then leaves it to the default.
