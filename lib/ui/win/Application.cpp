@@ -4,6 +4,7 @@
 
 #include "ExceptionBoundary.h"
 #include "OSError.h"
+#include "PostedMessageFilter.h"
 #include "UnhandledError.h"
 #include "Utf16.h"
 
@@ -30,6 +31,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     std::set_terminate(&ReportUnhandledError);
+    DiscardPostedPointerMessages();
     const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_COOL_CLASSES};
     if (!InitCommonControlsEx(&controls)) throw EOSError("InitCommonControlsEx");
 }

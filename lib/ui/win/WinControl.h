@@ -5,6 +5,8 @@
 // the system's frames between DispatchMessage and us cannot be unwound.
 // What a parent window is told about a child of its own (WM_COMMAND,
 // WM_NOTIFY, WM_CTLCOLOR*) goes on to that child's NotificationFromParent.
+// A pointer in a message's parameters is read only from a sent message: the
+// thread's message loops discard such a message posted (PostedMessageFilter.h).
 
 #include <windows.h>
 
