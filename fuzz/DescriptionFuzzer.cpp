@@ -32,7 +32,7 @@ namespace {
 
 // Small, so that inputs of a few kilobytes reach and cross every limit.
 constexpr TDescriptionLimits FuzzLimits{
-    .maxBytes = 2048, .maxDepth = 16, .maxStringBytes = 256, .maxIdentifierBytes = 64};
+    .maxBytes = 2048, .maxDepth = 16, .maxStringBytes = 256, .maxIdentifierBytes = 64, .maxCollectionItems = 8};
 
 // The root classes whose descriptions an input's parts are, in order.
 const std::vector<std::string>& ResourceNames() {

@@ -72,6 +72,13 @@ std::string NestedCollectionProperty(int levels) {
     return property;
 }
 
+// A root whose property Bands holds `items` empty collection items, one a line from line 3.
+std::string WithCollectionItems(int items) {
+    std::string text = "object A: T\n  Bands = <\n";
+    for (int i = 0; i < items; ++i) text += "    item end\n";
+    return text + "  >\nend\n";
+}
+
 std::string WithStringOfBytes(std::size_t bytes) {
     return "object A: T\n  Caption = \"" + std::string(bytes, 'x') + "\"\nend\n";
 }
@@ -245,6 +252,10 @@ TEST(TDescriptionParser, AcceptsInputExactlyAtEachLimit) {
     const TDescriptionLimits limits;
     EXPECT_NO_THROW(ParseDescription(NestedObjects(limits.maxDepth), FormResource));
     EXPECT_NO_THROW(ParseDescription(NestedCollections(limits.maxDepth - 1), FormResource));
+    EXPECT_EQ(ParseDescription(WithCollectionItems(limits.maxCollectionItems), FormResource)
+                  .properties.at(0)
+                  .value.items.size(),
+              static_cast<std::size_t>(limits.maxCollectionItems));
     EXPECT_NO_THROW(ParseDescription(WithStringOfBytes(limits.maxStringBytes), FormResource));
     std::string escapes;  // the limit applies to the unescaped value, not to how it is written
     for (std::size_t i = 0; i < limits.maxStringBytes / 2; ++i) escapes += "\\u{E9}";
@@ -287,6 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
          R"(object A: T X = "\u{1F600}" end)",
          "longer than the limit of 3 bytes"},
         {"IdentifierBytes", {.maxIdentifierBytes = 3}, "object Abcd: T end", "longer than the limit of 3 bytes"},
+        {"CollectionItems", {.maxCollectionItems = 2}, WithCollectionItems(3), "more than the limit of 2 items"},
     }),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -432,6 +444,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"CollectionDepthLimitExceeded", NestedCollections(DefaultLimits.maxDepth), 1,
          static_cast<int>(std::string("object A: T X = <").size() + 10 * (DefaultLimits.maxDepth - 1) + 1),
          "nested deeper than the limit of 64 levels", "A", NestedCollectionProperty(DefaultLimits.maxDepth)},
+        {"CollectionItemLimitExceeded", WithCollectionItems(DefaultLimits.maxCollectionItems + 1),
+         3 + DefaultLimits.maxCollectionItems, 5, "collection holds more than the limit of 100 items", "A", "Bands"},
         {"GarbageAfterFinalEnd", "object A: T\nend\nobject B: T\nend\n", 3, 1,
          R"(expected end of input after the final "end", found keyword "object")", "", ""},
     }),

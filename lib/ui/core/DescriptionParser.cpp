@@ -27,11 +27,15 @@ TObjectKind ObjectKindOf(const TDescriptionToken& opener) {
 // when asked for, so a lexing fault is reported with the component and
 // property that the token belongs to, not the ones before it.
 // Recursion goes through object blocks and collection items only, and both
-// count against limits.maxDepth.
+// count against limits.maxDepth; the items of one collection count against
+// limits.maxCollectionItems.
 class TDescriptionParser {
 public:
     TDescriptionParser(std::string_view text, const std::string& resourceName, const TDescriptionLimits& limits)
-        : maxDepth_(limits.maxDepth), context_{resourceName, {}, {}, {}}, lexer_(text, limits, context_) {}
+        : maxDepth_(limits.maxDepth),
+          maxCollectionItems_(limits.maxCollectionItems),
+          context_{resourceName, {}, {}, {}},
+          lexer_(text, limits, context_) {}
 
     TObjectNode ParseWhole() {
         if (!StartsObjectBlock(Peek())) FailExpected(R"("object", "inherited" or "inline")", Peek());
@@ -192,6 +196,9 @@ private:
     // Faults inside an item name the property as Bands[0].ImageIndex.
     TCollectionItemNode ParseItem(int depth, std::size_t index) {
         CheckDepth(depth, Peek().pos);
+        if (index >= static_cast<std::size_t>(maxCollectionItems_))
+            lexer_.Fail(Peek().pos,
+                        "collection holds more than the limit of " + std::to_string(maxCollectionItems_) + " items");
         TCollectionItemNode item;
         item.pos = Take().pos;
 
@@ -206,6 +213,7 @@ private:
     }
 
     const int maxDepth_;
+    const int maxCollectionItems_;
     TReadErrorLocation context_;  // kept current for every fault, the lexer's included
     TDescriptionLexer lexer_;
     std::optional<TDescriptionToken> lookahead_;

@@ -4,6 +4,7 @@
 
 #include "ExceptionBoundary.h"
 #include "OSError.h"
+#include "PostedMessageFilter.h"
 #include "UnhandledError.h"
 #include "Utf16.h"
 
@@ -30,6 +31,7 @@ TApplication::~TApplication() {
 
 void TApplication::Initialize() {
     std::set_terminate(&ReportUnhandledError);
+    DiscardPostedPointerMessages();
     const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_COOL_CLASSES};
     if (!InitCommonControlsEx(&controls)) throw EOSError("InitCommonControlsEx");
 }
@@ -153,8 +155,13 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
     }
 }
 
+// Owned by a hidden form, the box would be kept off the taskbar, and closing
+// it would activate that form before it shows: until the main form shows,
+// the box is a window of its own.
 void TApplication::ShowException(const std::exception& error) const {
-    const HWND owner = mainForm_ != nullptr && mainForm_->HandleAllocated() ? mainForm_->Handle() : nullptr;
+    const bool mainFormShows =
+        mainForm_ != nullptr && mainForm_->HandleAllocated() && IsWindowVisible(mainForm_->Handle());
+    const HWND owner = mainFormShows ? mainForm_->Handle() : nullptr;
     MessageBoxW(owner, Widen(error.what()).c_str(), Widen(Title()).c_str(), MB_OK | MB_ICONERROR);
 }
 

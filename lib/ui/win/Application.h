@@ -19,9 +19,11 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Prepares the common controls and the report of an error that nothing
-    // handles (a message, then exit code 1). The hidden application window
-    // is made when first needed (Handle), at the latest once Run is idle.
+    // Prepares the common controls, the report of an error that nothing
+    // handles (a message, then exit code 1), and the thread's message loops,
+    // which discard a posted message that only the system may send. The
+    // hidden application window is made when first needed (Handle), at the
+    // latest once Run is idle.
     void Initialize();
 
     // Read when the first form becomes the main form: that form then owns

@@ -69,6 +69,8 @@ void TCoolBar::ApplyBand(TCoolBand& band, int index, int rebarBandCount) {
     if (!SendMessageW(Handle(), inserting ? RB_INSERTBANDW : RB_SETBANDINFOW, index, reinterpret_cast<LPARAM>(&info)))
         throw EOSError((inserting ? "RB_INSERTBAND for band " : "RB_SETBANDINFO for band ") + std::to_string(index) +
                        " of " + Name());
+    // The rebar leaves a hidden band's child on screen.
+    if (control != nullptr) control->UpdateShowing();
 
     if (control != nullptr && band.Visible() && focused) control->SetFocus();
 }
@@ -92,6 +94,12 @@ LRESULT TCoolBar::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TCoolBar::ChildHandleCreated(TWinControl&) { UpdateBands(); }
+
+bool TCoolBar::HidesChild(const TWinControl& child) const {
+    for (int i = 0; i < bands_.Count(); ++i)
+        if (bands_.Band(i).Control() == &child) return !bands_.Band(i).Visible();
+    return false;
+}
 
 void TCoolBar::Loaded() {
     TWinControl::Loaded();

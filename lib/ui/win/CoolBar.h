@@ -3,7 +3,8 @@
 // settings asks the band's control whether it holds the focus first, and
 // gives the focus back afterwards, since re-parenting can take it away.
 // A band's control shows at its own left edge and width: the band's header
-// spans up to it, and the rest of the band stays empty.
+// spans up to it, and the rest of the band stays empty. It shows and hides
+// with its band.
 
 #include <windows.h>
 
@@ -31,6 +32,7 @@ protected:
     void CreateParams(TCreateParams& params) override;
     void HandleCreated() override;
     void ChildHandleCreated(TWinControl& child) override;
+    bool HidesChild(const TWinControl& child) const override;
     void ControlRemoved(TControl& control) override;
     LRESULT NotificationFromParent(UINT message, WPARAM wParam, LPARAM lParam) override;
     void Loaded() override;

@@ -12,10 +12,6 @@
 namespace ui::win {
 namespace {
 
-#ifndef WM_DPICHANGED
-constexpr UINT WM_DPICHANGED = 0x02E0;  // newer than the headers' Windows version
-#endif
-
 constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 
 void Deliver(const core::TNotifyEvent& event, core::TObject* sender) {

@@ -8,6 +8,10 @@ namespace ui::win {
 
 constexpr int DesignDpi = 96;
 
+#ifndef WM_DPICHANGED
+constexpr UINT WM_DPICHANGED = 0x02E0;  // newer than the headers' Windows version
+#endif
+
 // The DPI of the monitor the window is on (the system DPI where the system cannot tell).
 UINT DpiForWindow(HWND window);
 // The DPI of the primary monitor, where a window with no place of its own opens.

@@ -119,7 +119,7 @@ void TWinControl::RecreateWnd() {
 void TWinControl::CreateParams(TCreateParams& params) {
     params.className = Widen(ClassType().name);
     params.style = WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
-    if (Visible()) params.style |= WS_VISIBLE;
+    if (Showing()) params.style |= WS_VISIBLE;
     if (tabStop_) params.style |= WS_TABSTOP;
     params.x = Left();
     params.y = Top();
@@ -180,6 +180,22 @@ void TWinControl::Detach() {
     HandleDestroyed();
 }
 
+bool TWinControl::Showing() const { return Visible() && (Parent() == nullptr || !Parent()->HidesChild(*this)); }
+
+// A window that hides while it holds the focus hands it on in tab order:
+// keys would go on reaching it unseen.
+void TWinControl::UpdateShowing() {
+    if (handle_ == nullptr) return;
+    const bool showing = Showing();
+    const HWND focus = GetFocus();
+    const bool losesFocus = !showing && focus != nullptr && (focus == handle_ || IsChild(handle_, focus));
+    ShowWindow(handle_, showing ? SW_SHOW : SW_HIDE);
+    if (!losesFocus) return;
+    const HWND root = GetAncestor(handle_, GA_ROOT);
+    const HWND next = GetNextDlgTabItem(root, handle_, FALSE);
+    ::SetFocus(next != nullptr && next != handle_ ? next : root);
+}
+
 bool TWinControl::Focused() { return HandleAllocated() && GetFocus() == handle_; }
 
 void TWinControl::SetFocus() { ::SetFocus(Handle()); }
@@ -188,10 +204,12 @@ void TWinControl::InsertControl(TControl& control) {
     controls_.push_back(&control);
     if (handle_ != nullptr && IsWinControl(control)) {
         auto& child = static_cast<TWinControl&>(control);
-        if (child.handle_ != nullptr)
+        if (child.handle_ != nullptr) {
             ::SetParent(child.handle_, handle_);
-        else
+            child.UpdateShowing();  // the old parent may have hidden it
+        } else {
             child.CreateHandle();
+        }
     }
     if (control.Align() != TAlign::alNone) AlignControls();
 }
@@ -251,7 +269,7 @@ void TWinControl::BoundsChanged() {
 }
 
 void TWinControl::VisibleChanged() {
-    if (handle_ != nullptr) ShowWindow(handle_, Visible() ? SW_SHOW : SW_HIDE);
+    UpdateShowing();
     if (Parent() != nullptr) Parent()->AlignControls();
 }
 

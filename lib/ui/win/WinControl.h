@@ -5,6 +5,8 @@
 // the system's frames between DispatchMessage and us cannot be unwound.
 // What a parent window is told about a child of its own (WM_COMMAND,
 // WM_NOTIFY, WM_CTLCOLOR*) goes on to that child's NotificationFromParent.
+// A pointer in a message's parameters is read only from a sent message: the
+// thread's message loops discard such a message posted (PostedMessageFilter.h).
 
 #include <windows.h>
 
@@ -35,6 +37,10 @@ public:
 
     void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
 
+    // Shows or hides the window as Visible and the parent's HidesChild say;
+    // for a parent that starts or stops hiding this control.
+    void UpdateShowing();
+
     const std::vector<TControl*>& Controls() const { return controls_; }
     // Places the aligned children in the client area, in insertion order.
     void AlignControls();
@@ -62,6 +68,11 @@ protected:
     // The window is gone, whoever destroyed it.
     virtual void HandleDestroyed() {}
     virtual void ChildHandleCreated(TWinControl& child) { (void)child; }
+    // Whether this control keeps a child's window hidden, Visible or not.
+    virtual bool HidesChild(const TWinControl& child) const {
+        (void)child;
+        return false;
+    }
     virtual void ControlRemoved(TControl& control) { (void)control; }
     virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
     // A notification the parent window received about this control, so that
@@ -80,6 +91,7 @@ private:
     friend class TControl;
     void InsertControl(TControl& control);
     void RemoveControl(TControl& control);
+    bool Showing() const;
     void CreateHandle();
     void DestroyHandle();
     void Attach(HWND window, WNDPROC defaultProc);

@@ -1,0 +1,41 @@
+// The program with a main form whose OnCreate handler logs, then raises an
+// error: the error is reported while the form is still hidden, and the
+// program goes on as the real one does.
+
+#include <stdexcept>
+
+#include "Application.h"
+#include "MemberTable.h"
+#include "Unit1.h"
+
+using ui::win::Application;
+
+namespace {
+
+// Without a class of its own, the library takes it for a TForm1: it reads the
+// same description and makes the same window.
+class TFormCreateThrows : public TForm1 {
+public:
+    using TForm1::TForm1;
+
+    void FormCreate(ui::core::TObject* Sender) {
+        TForm1::FormCreate(Sender);
+        throw std::runtime_error("FormCreate failed");
+    }
+
+    void DeclareMembers(ui::core::TMemberTable& members) override {
+        members.Handler("FormCreate", *this, &TFormCreateThrows::FormCreate);  // the first declaration binds
+        TForm1::DeclareMembers(members);
+    }
+};
+
+}  // namespace
+
+int main() {
+    Application.Initialize();
+    Application.MainFormOnTaskBar = true;
+    TFormCreateThrows* form = nullptr;
+    Application.CreateForm(form);
+    Application.Run();
+    return 0;
+}
