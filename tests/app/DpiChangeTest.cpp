@@ -8,15 +8,12 @@
 
 #include <array>
 
+#include "Dpi.h"
 #include "MainWindowFixture.h"
 #include "MessagePump.h"
 
 namespace test {
 namespace {
-
-#ifndef WM_DPICHANGED
-constexpr UINT WM_DPICHANGED = 0x02E0;
-#endif
 
 RECT WindowBoundsInParent(HWND window) {
     RECT bounds;
@@ -56,7 +53,8 @@ TEST_P(DpiChange, ScalesFromTheStoredSizesAndGivesThemBackAt96) {
     for (const int dpi : GetParam()) {
         SCOPED_TRACE("at " + std::to_string(dpi) + " DPI");
         RECT suggested = SuggestedFor(form->Handle(), dpi);
-        SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        SendMessageW(form->Handle(), ui::win::WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
         Settle(20);
 
         RECT window;

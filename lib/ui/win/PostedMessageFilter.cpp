@@ -12,7 +12,7 @@
 namespace ui::win {
 namespace {
 
-constexpr UINT RB_GETBANDINFO_OLD = WM_USER + 5;  // the first rebar's RB_GETBANDINFO, still answered
+constexpr UINT RebarGetBandInfoOld = WM_USER + 5;  // the first rebar's RB_GETBANDINFO, still answered
 
 bool HasClass(HWND window, const wchar_t* className) {
     wchar_t name[32];
@@ -51,7 +51,7 @@ bool OnlyEverSent(const MSG& message) {
         case RB_SETBANDINFOW:
         case RB_GETBANDINFOA:
         case RB_GETBANDINFOW:
-        case RB_GETBANDINFO_OLD:
+        case RebarGetBandInfoOld:
         case RB_GETBARINFO:
         case RB_SETBARINFO:
         case RB_HITTEST:
