@@ -3,31 +3,20 @@
 
 #include <windows.h>
 
-#include <chrono>
-#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "DpiMove.h"
 #include "MainWindowParts.h"
 #include "ProgramUnderTest.h"
+#include "WaitUntil.h"
 #include "WindowQueries.h"
 
 namespace e2e {
 namespace {
 
 using testing::ElementsAre;
-
-bool WaitUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
 
 // The user switches to another application and back, as with a click or the
 // taskbar. Under a window manager the switch goes through the X server, so

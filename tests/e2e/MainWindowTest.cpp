@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ProgramUnderTest.h"
+#include "WaitUntil.h"
 #include "WindowQueries.h"
 
 namespace e2e {
@@ -61,8 +62,14 @@ TEST(MainWindowOwnership, FormIsUnownedAndTheApplicationWindowHidden) {
     EXPECT_EQ(GetWindow(form, GW_OWNER), nullptr);
     EXPECT_TRUE(GetWindowLongW(form, GWL_EXSTYLE) & WS_EX_APPWINDOW) << "no taskbar button of its own";
 
-    std::vector<HWND> applicationWindows = TopLevelWindowsOf(program.ProcessId());
-    std::erase_if(applicationWindows, [](HWND window) { return !HasClass(window, L"TApplication"); });
+    // The application window is made once the program is idle after showing
+    // its form: it may not be there yet.
+    std::vector<HWND> applicationWindows;
+    WaitUntil([&] {
+        applicationWindows = TopLevelWindowsOf(program.ProcessId());
+        std::erase_if(applicationWindows, [](HWND window) { return !HasClass(window, L"TApplication"); });
+        return !applicationWindows.empty();
+    });
     ASSERT_EQ(applicationWindows.size(), 1u);
     const HWND application = applicationWindows.front();
     EXPECT_FALSE(IsWindowVisible(application));
