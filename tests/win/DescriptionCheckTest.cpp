@@ -114,6 +114,12 @@ end
 
 const std::string StoredFrame = Frame("ComboBox1");
 
+// `description` with `line` stored after the first `after`.
+std::string With(std::string description, const std::string& after, const std::string& line) {
+    description.insert(description.find(after) + after.size(), line + "\n");
+    return description;
+}
+
 class DescriptionCheck : public ::testing::Test {
 public:
     static void SetUpTestSuite() { test::InitializeApplicationOnce(); }
@@ -185,6 +191,42 @@ INSTANTIATE_TEST_SUITE_P(
                     Frame("ComboBox1", "-2"),
                     {"TBANDFRAME", {10, 22}, "Form1.Frame21.CoolBar1", "Bands[0].ImageIndex"},
                     "a band image needs an image list, which the cool bar does not have; only -1 is supported"},
+        // What no description of the program needs is not supported, and says so.
+        Unbuildable{"AlignmentOtherThanTheTop",
+                    Form("Frame21.ComboBox1"),
+                    With(StoredFrame, "    Height = 33\n", "    Align = alClient"),
+                    {"TBANDFRAME", {7, 13}, "Form1.Frame21.CoolBar1", "Align"},
+                    "unknown value alClient"},
+        Unbuildable{"ComboBoxDropDownCount",
+                    Form("Frame21.ComboBox1"),
+                    With(StoredFrame, "      Width = 305\n", "      DropDownCount = 16"),
+                    {"TBANDFRAME", {17, 23}, "Form1.Frame21.CoolBar1.ComboBox1", "DropDownCount"},
+                    "unknown property of TComboBox"},
+        Unbuildable{"ControlTabStop",
+                    Form("Frame21.ComboBox1"),
+                    With(StoredFrame, "      Width = 305\n", "      TabStop = False"),
+                    {"TBANDFRAME", {17, 17}, "Form1.Frame21.CoolBar1.ComboBox1", "TabStop"},
+                    "unknown property of TComboBox"},
+        Unbuildable{"ControlParentFont",
+                    Form("Frame21.ComboBox1"),
+                    With(StoredFrame, "      Width = 305\n", "      ParentFont = True"),
+                    {"TBANDFRAME", {17, 20}, "Form1.Frame21.CoolBar1.ComboBox1", "ParentFont"},
+                    "unknown property of TComboBox"},
+        Unbuildable{"BandBreak",
+                    Form("Frame21.ComboBox1"),
+                    With(StoredFrame, "        MinHeight = 21\n", "        Break = False"),
+                    {"TBANDFRAME", {12, 17}, "Form1.Frame21.CoolBar1", "Bands[0].Break"},
+                    "unknown property of TCoolBand"},
+        Unbuildable{"BandText",
+                    Form("Frame21.ComboBox1"),
+                    With(StoredFrame, "        MinHeight = 21\n", "        Text = \"Tools\""),
+                    {"TBANDFRAME", {12, 16}, "Form1.Frame21.CoolBar1", "Bands[0].Text"},
+                    "unknown property of TCoolBand"},
+        Unbuildable{"FormNotScaled",
+                    With(Form("Frame21.ComboBox1"), "object Form1: TBandForm\n", "  Scaled = False"),
+                    StoredFrame,
+                    {"TBANDFORM", {2, 12}, "Form1", "Scaled"},
+                    "unknown property of TBandForm"},
         // "object" would create the frame without reading its own description.
         Unbuildable{"FrameStoredAsAnObject",
                     R"(object Form1: TBandForm

@@ -37,7 +37,6 @@ public:
     TReadContext ForComponent(const std::string& name) const;
     TReadContext ForItem(const TPropertyNode& collection, int index) const;
 
-    const std::string& Resource() const { return where_.resource; }
     TComponent& Root() const { return root_; }
     const TMemberTable& Members() const { return members_; }
     const std::string& ComponentPath() const { return where_.componentPath; }

@@ -105,18 +105,11 @@ void TControl::ReadProperty(std::string_view name, const core::TPropertyNode& pr
     } else if (name == "ExplicitHeight") {
         SetExplicitBounds({explicit_.left, explicit_.top, explicit_.right, explicit_.top + extent()});
     } else if (name == "Align") {
-        SetAlign(context.Choice<TAlign>(property, {{"alNone", TAlign::alNone},
-                                                   {"alTop", TAlign::alTop},
-                                                   {"alBottom", TAlign::alBottom},
-                                                   {"alLeft", TAlign::alLeft},
-                                                   {"alRight", TAlign::alRight},
-                                                   {"alClient", TAlign::alClient}}));
+        SetAlign(context.Choice<TAlign>(property, {{"alNone", TAlign::alNone}, {"alTop", TAlign::alTop}}));
     } else if (name == "Visible") {
         SetVisible(context.Boolean(property));
     } else if (name == "TabOrder") {
         tabOrder_ = context.Integer(property, 0, MaxCoordinate);
-    } else if (name == "ParentFont") {
-        parentFont_ = context.Boolean(property);
     } else if (name.substr(0, 5) == "Font.") {
         if (parentFont_) font_.Assign(EffectiveFont());  // a stored font property starts from the inherited font
         parentFont_ = false;

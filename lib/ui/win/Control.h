@@ -39,7 +39,6 @@ public:
     void SetVisible(bool visible);
 
     int TabOrder() const { return tabOrder_; }
-    void SetTabOrder(int tabOrder) { tabOrder_ = tabOrder; }
 
     // The font the control draws with: its own, or its parent's while ParentFont is set.
     const TFont& EffectiveFont() const;

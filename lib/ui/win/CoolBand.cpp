@@ -84,14 +84,10 @@ void TCoolBand::ReadProperty(std::string_view name, const core::TPropertyNode& p
         RequireNoImage(property, context);
     else if (name == "Visible")
         visible_ = context.Boolean(property);
-    else if (name == "Break")
-        break_ = context.Boolean(property);
     else if (name == "FixedBackground")
         fixedBackground_ = context.Boolean(property);
     else if (name == "ParentColor" || name == "ParentBitmap")
         RequireParentLook(property, context);
-    else if (name == "Text")
-        text_ = context.String(property);
     else
         core::TCollectionItem::ReadProperty(name, property, context);
 }

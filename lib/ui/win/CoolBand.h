@@ -23,16 +23,9 @@ public:
     void SetWidth(int width);
     int MinHeight() const { return minHeight_.Value(); }
     void SetMinHeight(int minHeight);
-    // A band shows no image: the cool bar has no image list, and reading accepts only -1.
-    int ImageIndex() const { return -1; }
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
-    bool Break() const { return break_; }
     bool FixedBackground() const { return fixedBackground_; }
-    // Bands always take the cool bar's colour and bitmap.
-    bool ParentColor() const { return true; }
-    bool ParentBitmap() const { return true; }
-    const std::string& Text() const { return text_; }
 
     void ScaleTo(const TScale& scale);
     // The control is being freed: forget it without touching the rebar.
@@ -49,9 +42,7 @@ private:
     TScaledLength width_{0};
     TScaledLength minHeight_{25};
     bool visible_ = true;
-    bool break_ = true;
     bool fixedBackground_ = true;
-    std::string text_;
 };
 
 }  // namespace ui::win

@@ -8,7 +8,6 @@
 #include "OSError.h"
 #include "ReadContext.h"
 #include "ResetOnExit.h"
-#include "Utf16.h"
 
 namespace ui::win {
 namespace {
@@ -50,16 +49,15 @@ void TCoolBar::ApplyBand(TCoolBand& band, int index, int rebarBandCount) {
     const bool focused = control != nullptr && control->Focused();
     if (control != nullptr) control->SetParent(this);
 
-    std::wstring text = Widen(band.Text());
     REBARBANDINFOW info{};
     info.cbSize = sizeof(info);
-    info.fMask = RBBIM_STYLE | RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID | RBBIM_TEXT | RBBIM_HEADERSIZE;
+    info.fMask = RBBIM_STYLE | RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID | RBBIM_HEADERSIZE;
     const bool inserting = index >= rebarBandCount;
     // Style bits the rebar set itself stay: Wine marks a header we set with
-    // one, and forgets the header when a style without that bit comes.
-    info.fStyle = (inserting ? 0 : RebarBandStyle(index) & ~BandStyles) | (band.Break() ? RBBS_BREAK : 0) |
+    // one, and forgets the header when a style without that bit comes. Each
+    // band starts a row of its own.
+    info.fStyle = (inserting ? 0 : RebarBandStyle(index) & ~BandStyles) | RBBS_BREAK |
                   (band.FixedBackground() ? RBBS_FIXEDBMP : 0) | (band.Visible() ? 0 : RBBS_HIDDEN);
-    info.lpText = text.data();
     info.hwndChild = control != nullptr ? control->Handle() : nullptr;
     // The rebar puts the child cxHeader past the band's left edge: where the control's own left edge is.
     info.cxHeader = control != nullptr ? std::max(0L, control->ExplicitBounds().left) : 0;

@@ -4,6 +4,11 @@
 #include "Utf16.h"
 
 namespace ui::win {
+namespace {
+
+constexpr int DropDownLines = 8;  // the lines a dropped-down list shows
+
+}  // namespace
 
 UI_DEFINE_ABSTRACT_CLASS(TCustomCombo, TWinControl)
 
@@ -51,7 +56,7 @@ void TCustomCombo::CreateParams(TCreateParams& params) {
         case TComboBoxStyle::csDropDownList: params.style |= CBS_DROPDOWNLIST; break;
     }
     // A drop-down combo box's window height includes its dropped-down list.
-    if (style_ != TComboBoxStyle::csSimple) params.height = Height() * (1 + dropDownCount_);
+    if (style_ != TComboBoxStyle::csSimple) params.height = Height() * (1 + DropDownLines);
 }
 
 void TCustomCombo::CreateWnd() {
@@ -96,8 +101,6 @@ void TCustomCombo::ReadProperty(std::string_view name, const core::TPropertyNode
         SetStyle(context.Choice<TComboBoxStyle>(property, {{"csDropDown", TComboBoxStyle::csDropDown},
                                                            {"csSimple", TComboBoxStyle::csSimple},
                                                            {"csDropDownList", TComboBoxStyle::csDropDownList}}));
-    } else if (name == "DropDownCount") {
-        dropDownCount_ = context.Integer(property, 1, 100);
     } else {
         TWinControl::ReadProperty(name, property, context);
     }

@@ -46,7 +46,6 @@ private:
     TControlStrings items_{*this, TControlStrings::ComboBoxMessages};
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
     std::string text_;  // while there is no window
-    int dropDownCount_ = 8;
 };
 
 }  // namespace ui::win

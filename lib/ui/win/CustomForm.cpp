@@ -104,12 +104,12 @@ void TCustomForm::CreateWnd() {
     // the window most likely opens, it is made at its size; a monitor with
     // another DPI scales and sizes it again.
     dpi_ = static_cast<int>(SystemDpi());
-    if (scaled_) ScaleTo({dpi_, pixelsPerInch_});
+    ScaleTo({dpi_, pixelsPerInch_});
     TWinControl::CreateWnd();
     const int dpi = static_cast<int>(DpiForWindow(Handle()));
     if (dpi == dpi_) return;
     dpi_ = dpi;
-    if (scaled_) ScaleTo({dpi_, pixelsPerInch_});
+    ScaleTo({dpi_, pixelsPerInch_});
     ResizeToClient();
 }
 
@@ -123,7 +123,7 @@ void TCustomForm::ResizeToClient() {
 // follows from its stored value, so a return to the stored DPI restores them.
 void TCustomForm::DpiChanged(int dpi, const RECT& suggested) {
     dpi_ = dpi;
-    if (scaled_) ScaleTo({dpi_, pixelsPerInch_});
+    ScaleTo({dpi_, pixelsPerInch_});
     SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -198,11 +198,9 @@ void TCustomForm::ReadProperty(std::string_view name, const core::TPropertyNode&
     } else if (name == "PixelsPerInch") {
         pixelsPerInch_ = context.Integer(property, 24, 960);
     } else if (name == "TextHeight") {
-        // Kept only: the height of the designer's font, for scaling by text;
-        // this form scales by PixelsPerInch and its monitor's DPI instead.
-        textHeight_ = context.Integer(property, 1, 1000);
-    } else if (name == "Scaled") {
-        scaled_ = context.Boolean(property);
+        // Checked only: the height of the designer's font, for scaling by
+        // text; this form scales by PixelsPerInch and its monitor's DPI instead.
+        context.Integer(property, 1, 1000);
     } else if (name == "OnCreate") {
         OnCreate = context.Event(property);
     } else if (name == "OnShow") {

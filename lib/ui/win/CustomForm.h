@@ -33,8 +33,6 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     TColor Color() const { return color_; }
-    int PixelsPerInch() const { return pixelsPerInch_; }
-    int TextHeight() const { return textHeight_; }
     SIZE ClientSize() const override;
     void SetClientSize(int width, int height);
 
@@ -74,8 +72,6 @@ private:
     int dpi_ = DesignDpi;  // of the monitor the window is on
     TColor color_ = clBtnFace;
     int pixelsPerInch_ = 96;
-    int textHeight_ = 13;
-    bool scaled_ = true;
     HWND activeControl_ = nullptr;  // the focus when the form was last deactivated
 };
 

@@ -11,11 +11,6 @@ TListBox::TListBox(core::TComponent* owner) : TWinControl(owner) {
     SetTabStop(true);
 }
 
-void TListBox::ScaleTo(const TScale& scale) {
-    TWinControl::ScaleTo(scale);
-    itemHeight_.Rescale(scale);
-}
-
 void TListBox::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
     params.className = L"LISTBOX";
@@ -45,9 +40,9 @@ void TListBox::ReadProperty(std::string_view name, const core::TPropertyNode& pr
         items_.Clear();
         for (const std::string& line : context.StringList(property)) items_.Add(line);
     } else if (name == "ItemHeight") {
-        // Kept only: an owner-drawn list box would draw its items this high;
-        // a standard one, as this is, takes their height from its font.
-        itemHeight_.Set(context.Integer(property, 1, 255), Scale());
+        // Checked only: an owner-drawn list box would draw its items this
+        // high; a standard one, as this is, takes their height from its font.
+        context.Integer(property, 1, 255);
     } else {
         TWinControl::ReadProperty(name, property, context);
     }

@@ -12,9 +12,6 @@ public:
     explicit TListBox(core::TComponent* owner);
 
     core::TStrings& Items() { return items_; }
-    int ItemHeight() const { return itemHeight_.Value(); }
-
-    void ScaleTo(const TScale& scale) override;
     void ReadProperty(std::string_view name, const core::TPropertyNode& property,
                       const core::TReadContext& context) override;
 
@@ -26,7 +23,6 @@ protected:
 
 private:
     TControlStrings items_{*this, TControlStrings::ListBoxMessages};
-    TScaledLength itemHeight_{13};
 };
 
 }  // namespace ui::win

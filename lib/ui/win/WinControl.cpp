@@ -228,31 +228,12 @@ SIZE TWinControl::ClientSize() const {
 
 void TWinControl::AlignControls() {
     const SIZE client = ClientSize();
-    RECT area{0, 0, client.cx, client.cy};
+    int top = 0;
     for (TControl* control : controls_) {
-        if (!control->Visible()) continue;
-        const int width = control->Width();
+        if (!control->Visible() || control->Align() != TAlign::alTop) continue;
         const int height = control->Height();
-        switch (control->Align()) {
-            case TAlign::alNone: break;
-            case TAlign::alTop:
-                control->PlaceAligned({area.left, area.top, area.right, area.top + height});
-                area.top += height;
-                break;
-            case TAlign::alBottom:
-                control->PlaceAligned({area.left, area.bottom - height, area.right, area.bottom});
-                area.bottom -= height;
-                break;
-            case TAlign::alLeft:
-                control->PlaceAligned({area.left, area.top, area.left + width, area.bottom});
-                area.left += width;
-                break;
-            case TAlign::alRight:
-                control->PlaceAligned({area.right - width, area.top, area.right, area.bottom});
-                area.right -= width;
-                break;
-            case TAlign::alClient: control->PlaceAligned(area); break;
-        }
+        control->PlaceAligned({0, top, client.cx, top + height});
+        top += height;
     }
 }
 
@@ -293,14 +274,6 @@ void TWinControl::InsertChild(core::TComponent& child, const core::TObjectNode& 
         context.Fail(node, std::string("frame ") + child.ClassType().name +
                                " is stored with \"object\"; use \"inline\" so that its own description is read");
     static_cast<TControl&>(child).SetParent(this);
-}
-
-void TWinControl::ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                               const core::TReadContext& context) {
-    if (name == "TabStop")
-        tabStop_ = context.Boolean(property);
-    else
-        TControl::ReadProperty(name, property, context);
 }
 
 LRESULT TWinControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

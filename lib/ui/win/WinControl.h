@@ -49,8 +49,6 @@ public:
     void ScaleTo(const TScale& scale) override;
     void InsertChild(core::TComponent& child, const core::TObjectNode& node,
                      const core::TReadContext& context) override;
-    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                      const core::TReadContext& context) override;
 
     static TWinControl* FromHandle(HWND window);
 
