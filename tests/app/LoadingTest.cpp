@@ -28,8 +28,7 @@ BOOL CALLBACK CollectName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR names) {
 
 std::set<std::string> EmbeddedDescriptions() {
     std::set<std::string> names;
-    EnumResourceNamesW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(10), &CollectName,  // RT_RCDATA
-                       reinterpret_cast<LONG_PTR>(&names));
+    EnumResourceNamesW(GetModuleHandleW(nullptr), RT_RCDATA, &CollectName, reinterpret_cast<LONG_PTR>(&names));
     return names;
 }
 

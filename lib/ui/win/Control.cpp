@@ -6,11 +6,6 @@
 #include "WinControl.h"
 
 namespace ui::win {
-namespace {
-
-constexpr int MaxCoordinate = 32767;
-
-}  // namespace
 
 UI_DEFINE_ABSTRACT_CLASS(TControl, core::TComponent)
 

@@ -12,6 +12,10 @@
 
 namespace ui::win {
 
+// The largest coordinate or extent a description may store: the system's
+// window coordinates are 16-bit in messages.
+constexpr int MaxCoordinate = 32767;
+
 class TWinControl;
 
 class TControl : public core::TComponent {

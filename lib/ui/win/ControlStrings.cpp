@@ -15,7 +15,7 @@ const TControlStrings::TMessages TControlStrings::ListBoxMessages{LB_ADDSTRING, 
 const TControlStrings::TMessages TControlStrings::ComboBoxMessages{CB_ADDSTRING, CB_GETCOUNT, CB_GETLBTEXTLEN,
                                                                    CB_GETLBTEXT, CB_RESETCONTENT};
 
-// LB_ADDSTRING / CB_ADDSTRING: unsorted, so it appends without selecting or scrolling.
+// Unsorted, so adding appends without selecting or scrolling.
 // Item messages go straight to the system's procedure: no control class handles them.
 int TControlStrings::Add(const std::string& line) {
     if (!control_.HandleAllocated()) {
@@ -28,13 +28,11 @@ int TControlStrings::Add(const std::string& line) {
     return static_cast<int>(index);
 }
 
-// LB_GETCOUNT / CB_GETCOUNT
 int TControlStrings::Count() const {
     if (!control_.HandleAllocated()) return static_cast<int>(kept_.size());
     return static_cast<int>(control_.DefaultHandler(messages_.count, 0, 0));
 }
 
-// LB_GETTEXTLEN, LB_GETTEXT / CB_GETLBTEXTLEN, CB_GETLBTEXT
 std::string TControlStrings::Get(int index) const {
     if (index < 0 || index >= Count())
         throw std::out_of_range("line " + std::to_string(index) + " of " + control_.Name() + " does not exist");
@@ -45,7 +43,6 @@ std::string TControlStrings::Get(int index) const {
     return Narrow(text);
 }
 
-// LB_RESETCONTENT / CB_RESETCONTENT
 void TControlStrings::Clear() {
     kept_.clear();
     if (control_.HandleAllocated()) control_.DefaultHandler(messages_.reset, 0, 0);

@@ -77,9 +77,9 @@ void TCoolBand::ReadProperty(std::string_view name, const core::TPropertyNode& p
     if (name == "Control")
         context.Reference<TWinControl>(property, [this](TWinControl* control) { SetControl(control); });
     else if (name == "Width")
-        width_.Set(context.Integer(property, 0, 32767), scale_);
+        width_.Set(context.Integer(property, 0, MaxCoordinate), scale_);
     else if (name == "MinHeight")
-        minHeight_.Set(context.Integer(property, 0, 32767), scale_);
+        minHeight_.Set(context.Integer(property, 0, MaxCoordinate), scale_);
     else if (name == "ImageIndex")
         RequireNoImage(property, context);
     else if (name == "Visible")

@@ -37,9 +37,9 @@ void TCoolBar::UpdateBands() {
     if (!HandleAllocated() || Loading() || Destroying() || updatingBands_) return;
     updatingBands_ = true;  // re-parenting a band's control creates windows, which calls back here
     const core::TResetOnExit doneUpdating([this] { updatingBands_ = false; });
-    int rebarBandCount = static_cast<int>(SendMessageW(Handle(), RB_GETBANDCOUNT, 0, 0));  // RB_GETBANDCOUNT
+    int rebarBandCount = static_cast<int>(SendMessageW(Handle(), RB_GETBANDCOUNT, 0, 0));
     for (; rebarBandCount > bands_.Count(); --rebarBandCount)
-        SendMessageW(Handle(), RB_DELETEBAND, rebarBandCount - 1, 0);  // RB_DELETEBAND
+        SendMessageW(Handle(), RB_DELETEBAND, rebarBandCount - 1, 0);
     for (int i = 0; i < bands_.Count(); ++i) ApplyBand(bands_.Band(i), i, rebarBandCount);
 }
 
@@ -73,7 +73,6 @@ void TCoolBar::ApplyBand(TCoolBand& band, int index, int rebarBandCount) {
     if (control != nullptr && band.Visible() && focused) control->SetFocus();
 }
 
-// RB_GETBANDINFO: the style of a band the rebar has.
 UINT TCoolBar::RebarBandStyle(int index) {
     REBARBANDINFOW info{};
     info.cbSize = sizeof(info);

@@ -187,9 +187,9 @@ void TCustomForm::ReadProperty(std::string_view name, const core::TPropertyNode&
     if (name == "Caption") {
         caption_ = context.String(property);
     } else if (name == "ClientWidth") {
-        clientWidth_.Set(context.Integer(property, 0, 32767), Scale());
+        clientWidth_.Set(context.Integer(property, 0, MaxCoordinate), Scale());
     } else if (name == "ClientHeight") {
-        clientHeight_.Set(context.Integer(property, 0, 32767), Scale());
+        clientHeight_.Set(context.Integer(property, 0, MaxCoordinate), Scale());
     } else if (name == "Color") {
         color_ = ReadColor(property, context);
     } else if (name == "OldCreateOrder") {

@@ -27,7 +27,8 @@ public:
     void Create(const core::TReader& reader);
     // The same with the library's classes and the executable's descriptions.
     void Create();
-    // Creates the window of a form that has no description.
+    // Creates the (hidden) window and delivers OnCreate: after Create has
+    // loaded the description, or for a form built in code.
     void CreateNew();
 
     const std::string& Caption() const { return caption_; }

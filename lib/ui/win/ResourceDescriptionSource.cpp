@@ -8,7 +8,7 @@ namespace ui::win {
 
 std::optional<std::string> TResourceDescriptionSource::Find(const std::string& resourceName) const {
     const HMODULE module = GetModuleHandleW(nullptr);
-    const HRSRC resource = FindResourceW(module, Widen(resourceName).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
+    const HRSRC resource = FindResourceW(module, Widen(resourceName).c_str(), RT_RCDATA);
     if (resource == nullptr) return std::nullopt;
     const HGLOBAL loaded = LoadResource(module, resource);
     const void* data = loaded != nullptr ? LockResource(loaded) : nullptr;
