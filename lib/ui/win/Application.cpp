@@ -7,6 +7,7 @@
 #include "PostedMessageFilter.h"
 #include "UnhandledError.h"
 #include "Utf16.h"
+#include "WindowClass.h"
 
 namespace ui::win {
 namespace {
@@ -38,23 +39,12 @@ void TApplication::Initialize() {
 
 HWND TApplication::Handle() {
     if (handle_ != nullptr) return handle_;
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    if (!GetClassInfoExW(instance, ApplicationWindowClass, &windowClass)) {
-        windowClass = WNDCLASSEXW{};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = instance;
-        windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-        windowClass.lpszClassName = ApplicationWindowClass;
-        if (RegisterClassExW(&windowClass) == 0) throw EOSError("RegisterClassEx TApplication");
-    }
+    RegisterWindowClass(ApplicationWindowClass, DefWindowProcW, true);
     // Never visible and never on the taskbar: a tool window.
     const DWORD exStyle = WS_EX_TOOLWINDOW | (neverActivates_ ? WS_EX_NOACTIVATE : 0);
     handle_ = CreateWindowExW(exStyle, ApplicationWindowClass, Widen(Title()).c_str(),
                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
-                              nullptr, nullptr, instance, nullptr);
+                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (handle_ == nullptr) throw EOSError("CreateWindowEx for the application window");
     return handle_;
 }

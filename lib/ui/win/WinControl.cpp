@@ -10,27 +10,10 @@
 #include "ReadContext.h"
 #include "ResetOnExit.h"
 #include "Utf16.h"
+#include "WindowClass.h"
 
 namespace ui::win {
 namespace {
-
-// Only a top-level window shows its class's icon; loading it for a class of
-// child windows costs a small copy of it and the system metrics it takes.
-void RegisterOwnClass(const std::wstring& name, WNDPROC procedure, bool topLevel) {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof(windowClass);
-    if (GetClassInfoExW(instance, name.c_str(), &windowClass)) return;
-    windowClass = WNDCLASSEXW{};
-    windowClass.cbSize = sizeof(windowClass);
-    windowClass.style = CS_DBLCLKS;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    if (topLevel) windowClass.hIcon = LoadIconW(instance, L"MAINICON");
-    windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-    windowClass.lpszClassName = name.c_str();
-    if (RegisterClassExW(&windowClass) == 0) throw EOSError("RegisterClassEx " + Narrow(name));
-}
 
 // The child window a notification to its parent is about; null for any other
 // message, and for a command from a menu or an accelerator.
@@ -132,7 +115,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
 void TWinControl::CreateWnd() {
     TCreateParams params;
     CreateParams(params);
-    if (!params.systemClass) RegisterOwnClass(params.className, &StaticWndProc, (params.style & WS_CHILD) == 0);
+    if (!params.systemClass) RegisterWindowClass(params.className, &StaticWndProc, (params.style & WS_CHILD) == 0);
     const HWND window =
         CreateWindowExW(params.exStyle, params.className.c_str(), params.caption.c_str(), params.style, params.x,
                         params.y, params.width, params.height, params.parent, nullptr, GetModuleHandleW(nullptr), this);
