@@ -16,17 +16,16 @@
 #include <thread>
 #include <utility>
 
+#include "DpiMove.h"
 #include "MainWindowParts.h"
 #include "ProgramUnderTest.h"
+#include "WaitUntil.h"
 #include "WindowQueries.h"
 
 namespace e2e {
 namespace {
 
-#ifndef WM_DPICHANGED
-constexpr UINT WM_DPICHANGED = 0x02E0;  // newer than the headers' Windows version
-#endif
-constexpr UINT RB_GETBANDINFO_OLD = WM_USER + 5;
+constexpr UINT RebarGetBandInfoOld = WM_USER + 5;  // the first rebar's RB_GETBANDINFO, still answered
 
 // A double click makes the edit part break its text into words, with the
 // word-break procedure it was given.
@@ -47,7 +46,7 @@ constexpr PointerMessage PointerMessages[] = {
     {"WM_NCCREATE", WM_NCCREATE},
     {"WM_WINDOWPOSCHANGED", WM_WINDOWPOSCHANGED},
     {"WM_NOTIFY", WM_NOTIFY},
-    {"WM_DPICHANGED", WM_DPICHANGED},
+    {"WM_DPICHANGED", DpiChangedMessage},
     {"WM_GETTITLEBARINFOEX", WM_GETTITLEBARINFOEX},
     {"CB_GETCOMBOBOXINFO", CB_GETCOMBOBOXINFO},
     {"EM_SETWORDBREAKPROC", EM_SETWORDBREAKPROC, DoubleClickInTheEdit},
@@ -62,7 +61,7 @@ constexpr PointerMessage PointerMessages[] = {
     {"RB_SETBANDINFOW", RB_SETBANDINFOW},
     {"RB_GETBANDINFOA", RB_GETBANDINFOA},
     {"RB_GETBANDINFOW", RB_GETBANDINFOW},
-    {"RB_GETBANDINFO_OLD", RB_GETBANDINFO_OLD},
+    {"RebarGetBandInfoOld", RebarGetBandInfoOld},
     {"RB_GETBARINFO", RB_GETBARINFO},
     {"RB_SETBARINFO", RB_SETBARINFO},
     {"RB_HITTEST", RB_HITTEST},
@@ -141,6 +140,9 @@ TEST_P(PostedPointerMessage, IsDiscardedByEveryWindowAndTheProgramGoesOn) {
     }
     if (box != nullptr) {
         ASSERT_TRUE(PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0));
+        // The box may still be visible a moment after it was dismissed.
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) && IsWindowVisible(form); }))
+            << "the form did not show once the error box was dismissed";
         ASSERT_EQ(program.WaitForMainWindow(), form);
         program.WaitUntilIdle();
     }
