@@ -1,20 +1,3 @@
-# Cross build for 32-bit Windows with MinGW-w64. The -posix compilers carry
-# std::thread and std::mutex, which GoogleTest needs; the win32 ones do not.
-set(CMAKE_SYSTEM_NAME Windows)
+# 32-bit Windows: the program as shipped.
 set(CMAKE_SYSTEM_PROCESSOR i686)
-
-set(triple i686-w64-mingw32)
-set(CMAKE_C_COMPILER ${triple}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${triple}-g++-posix)
-set(CMAKE_RC_COMPILER ${triple}-windres)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${triple})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-# ctest runs every .exe through Wine, in the Wine session of the test's
-# fixture (cmake/WineSession.cmake).
-get_filename_component(CMAKE_CROSSCOMPILING_EMULATOR
-  ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/MinGW.cmake)

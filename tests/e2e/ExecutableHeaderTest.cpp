@@ -22,8 +22,10 @@ bool IsSystemDll(std::string name) {
     return std::find(std::begin(system), std::end(system), name) != std::end(system);
 }
 
+PeImage ShippedImage() { return ReadPeImage(ProgramUnderTest::WindowsPath(SHIPPED_EXE)); }
+
 TEST(ExecutableHeader, IsA32BitWindowsGuiProgram) {
-    const PeImage image = ReadPeImage(ProgramUnderTest::Path());
+    const PeImage image = ShippedImage();
     EXPECT_EQ(image.machine, IMAGE_FILE_MACHINE_I386);
     EXPECT_EQ(image.optionalHeaderMagic, IMAGE_NT_OPTIONAL_HDR32_MAGIC);
     EXPECT_EQ(image.subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
@@ -33,7 +35,7 @@ TEST(ExecutableHeader, IsA32BitWindowsGuiProgram) {
 // header asks for them; the loader can move only an image that kept its
 // relocations, and a section both writable and executable defeats no-execute.
 TEST(ExecutableHeader, IsHardened) {
-    const PeImage image = ReadPeImage(ProgramUnderTest::Path());
+    const PeImage image = ShippedImage();
     EXPECT_TRUE(image.dllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE) << "no DYNAMIC_BASE";
     EXPECT_TRUE(image.dllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT) << "no NX_COMPAT";
     EXPECT_FALSE(image.characteristics & IMAGE_FILE_RELOCS_STRIPPED) << "relocations stripped";
@@ -52,7 +54,7 @@ TEST(ExecutableHeader, IsHardened) {
 // The program is one file: a runtime DLL beside it (libstdc++, libgcc,
 // libwinpthread) would be missing on the user's machine.
 TEST(ExecutableHeader, ImportsOnlySystemDlls) {
-    const PeImage image = ReadPeImage(ProgramUnderTest::Path());
+    const PeImage image = ShippedImage();
     EXPECT_FALSE(image.importedDlls.empty()) << "no import directory found";
     for (const std::string& dll : image.importedDlls) EXPECT_TRUE(IsSystemDll(dll)) << dll;
 }
