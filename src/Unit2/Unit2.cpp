@@ -2,13 +2,13 @@
 
 UI_DEFINE_CLASS(TComboBox, ui::win::TComboBox)
 
-bool TComboBox::Focused() {
-    if (!HandleAllocated()) return false;  // asking must not create the window
+bool TComboBox::Focused() const {
+    if (!HandleAllocated()) return false;
     const HWND focus = GetFocus();
     if (focus == nullptr) return false;
     if (focus == FEditHandle) return true;
     if (focus == FListHandle) return true;
-    if (focus == Handle()) return true;
+    if (focus == WindowHandle()) return true;
     return false;
 }
 

@@ -18,7 +18,7 @@ public:
     // Focused only while a real window of this control holds the focus; no
     // focus at all is never taken for the list part that has no window.
     // Repeats the library's sound query on purpose: the program must override exactly this query.
-    bool Focused() override;
+    bool Focused() const override;
 };
 
 class TFrame2 : public ui::win::TFrame {

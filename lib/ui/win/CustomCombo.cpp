@@ -20,7 +20,7 @@ TCustomCombo::TCustomCombo(core::TComponent* owner) : TWinControl(owner) {
 // WM_GETTEXTLENGTH, WM_GETTEXT
 std::string TCustomCombo::Text() const {
     if (!HandleAllocated()) return text_;
-    const HWND window = const_cast<TCustomCombo*>(this)->Handle();
+    const HWND window = WindowHandle();
     std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
     text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
     return Narrow(text);
@@ -38,11 +38,11 @@ void TCustomCombo::SetStyle(TComboBoxStyle style) {
     RecreateWnd();  // a combo box's style is fixed at creation
 }
 
-bool TCustomCombo::Focused() {
+bool TCustomCombo::Focused() const {
     if (!HandleAllocated()) return false;
     const HWND focus = GetFocus();
     // No focus at all must not match a part that has no window.
-    return focus != nullptr && (focus == Handle() || focus == FEditHandle || focus == FListHandle);
+    return focus != nullptr && (focus == WindowHandle() || focus == FEditHandle || focus == FListHandle);
 }
 
 void TCustomCombo::CreateParams(TCreateParams& params) {

@@ -27,7 +27,7 @@ public:
     HWND ListHandle() const { return FListHandle; }
 
     // True while the combo box's own window, its edit part or its list holds the focus.
-    bool Focused() override;
+    bool Focused() const override;
 
     void ReadProperty(std::string_view name, const core::TPropertyNode& property,
                       const core::TReadContext& context) override;

@@ -179,7 +179,7 @@ void TWinControl::UpdateShowing() {
     ::SetFocus(next != nullptr && next != handle_ ? next : root);
 }
 
-bool TWinControl::Focused() { return HandleAllocated() && GetFocus() == handle_; }
+bool TWinControl::Focused() const { return HandleAllocated() && GetFocus() == handle_; }
 
 void TWinControl::SetFocus() { ::SetFocus(Handle()); }
 

@@ -26,13 +26,16 @@ public:
     bool HandleAllocated() const { return handle_ != nullptr; }
     // The control's window, created (with its parents') if it does not exist yet.
     HWND Handle();
+    // The control's window, or null while it has none: never creates one.
+    HWND WindowHandle() const { return handle_; }
     void HandleNeeded();
     // Destroys and re-creates the window, keeping the control's state and
     // giving the new window the focus if the old one had it.
     void RecreateWnd();
 
     // Whether this control holds the keyboard focus of the calling thread.
-    virtual bool Focused();
+    // Const, so that asking can never create the window.
+    virtual bool Focused() const;
     void SetFocus();
 
     void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
