@@ -1,6 +1,7 @@
 // Library controls in-process under Wine: what a window re-creation keeps,
-// bounds kept under an alignment, the cool bar's focus hand-over, and the
-// notifications a parent passes on to the control they are about.
+// bounds kept under an alignment, the cool bar's focus hand-over and its
+// band controls' windows, and the notifications a parent passes on to the
+// control they are about.
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,19 @@ TEST_F(HostForm, CoolBarHandsTheFocusToTheBandsControlThatHadIt) {
     band.SetWidth(band.Width());
     EXPECT_EQ(combo.focusGiven, 1);
     EXPECT_EQ(GetFocus(), combo.EditHandle());
+}
+
+// A band's control without a window gets one inside the rebar, which carries it once.
+TEST_F(HostForm, CoolBarMakesTheWindowOfItsBandsControlInsideItself) {
+    auto& bar = Add<TCoolBar>(0, 0, 300, 40);
+    Show();
+    auto* combo = new TComboBox(form);  // no parent, and so no window yet
+    bar.Bands().BeginUpdate();
+    static_cast<TCoolBand&>(bar.Bands().Add()).SetControl(combo);
+    bar.Bands().EndUpdate();
+    EXPECT_EQ(SendMessageW(bar.Handle(), RB_GETBANDCOUNT, 0, 0), 1);
+    ASSERT_TRUE(combo->HandleAllocated());
+    EXPECT_EQ(GetParent(combo->WindowHandle()), bar.WindowHandle());
 }
 
 // Records each notification its parent passes on, then leaves it to the default.

@@ -28,6 +28,8 @@ void RequireNoImage(const core::TPropertyNode& property, const core::TReadContex
 
 UI_DEFINE_ABSTRACT_CLASS(TCoolBand, core::TCollectionItem)
 
+TCoolBand::TCoolBand(TCoolBands& bands) : core::TCollectionItem(bands), bands_(bands) {}
+
 void TCoolBand::SetControl(TWinControl* control) {
     if (control != nullptr) CheckCanCarry(*control);
     control_ = control;
@@ -38,16 +40,15 @@ void TCoolBand::SetControl(TWinControl* control) {
 // control that holds it would end up inside itself, and a control carried
 // twice would be pulled from one band into the other.
 void TCoolBand::CheckCanCarry(const TWinControl& control) const {
-    const auto& bands = static_cast<const TCoolBands&>(Collection());
-    const TCoolBar& coolBar = bands.CoolBar();
+    const TCoolBar& coolBar = bands_.CoolBar();
     const std::string name = core::Excerpt(control.Name());
     for (const TControl* container = &coolBar; container != nullptr; container = container->Parent()) {
         if (container != &control) continue;
         const char* relation = container == &coolBar ? " is the band's own cool bar" : " holds the band's cool bar";
         throw std::invalid_argument(name + relation + " and cannot be carried by the band");
     }
-    for (int i = 0; i < bands.Count(); ++i)
-        if (&bands.Band(i) != this && bands.Band(i).Control() == &control)
+    for (int i = 0; i < bands_.Count(); ++i)
+        if (&bands_.Band(i) != this && bands_.Band(i).Control() == &control)
             throw std::invalid_argument(name + " is already the control of band " + std::to_string(i));
 }
 

@@ -9,12 +9,13 @@
 
 namespace ui::win {
 
+class TCoolBands;
 class TWinControl;
 
 class TCoolBand : public core::TCollectionItem {
     UI_DECLARE_CLASS()
 public:
-    using core::TCollectionItem::TCollectionItem;
+    explicit TCoolBand(TCoolBands& bands);
 
     TWinControl* Control() const { return control_; }
     // Throws std::invalid_argument for a control the band cannot carry.
@@ -37,6 +38,7 @@ public:
 private:
     void CheckCanCarry(const TWinControl& control) const;
 
+    TCoolBands& bands_;
     TWinControl* control_ = nullptr;
     TScale scale_;
     TScaledLength width_{0};

@@ -7,7 +7,6 @@
 #include "Color.h"
 #include "OSError.h"
 #include "ReadContext.h"
-#include "ResetOnExit.h"
 
 namespace ui::win {
 namespace {
@@ -34,9 +33,16 @@ void TCoolBar::CreateParams(TCreateParams& params) {
 }
 
 void TCoolBar::UpdateBands() {
-    if (!HandleAllocated() || Loading() || Destroying() || updatingBands_) return;
-    updatingBands_ = true;  // re-parenting a band's control creates windows, which calls back here
-    const core::TResetOnExit doneUpdating([this] { updatingBands_ = false; });
+    if (!HandleAllocated() || Loading() || Destroying()) return;
+    // A band carries its control's window, made inside the bar. Making one
+    // calls back here (ChildHandleCreated), and that call applies the bands.
+    for (int i = 0; i < bands_.Count(); ++i) {
+        TWinControl* control = bands_.Band(i).Control();
+        if (control == nullptr || control->HandleAllocated()) continue;
+        control->SetParent(this);
+        control->HandleNeeded();
+        return;
+    }
     int rebarBandCount = static_cast<int>(SendMessageW(Handle(), RB_GETBANDCOUNT, 0, 0));
     for (; rebarBandCount > bands_.Count(); --rebarBandCount)
         SendMessageW(Handle(), RB_DELETEBAND, rebarBandCount - 1, 0);

@@ -44,7 +44,6 @@ private:
     void KeepChildWidth(NMREBARCHILDSIZE& childSize) const;
 
     TCoolBands bands_{*this};
-    bool updatingBands_ = false;
 };
 
 }  // namespace ui::win
