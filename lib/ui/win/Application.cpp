@@ -58,20 +58,13 @@ std::string TApplication::Title() const {
 }
 
 void TApplication::InitializeForm(TCustomForm& form) {
-    const bool becomesMain = mainForm_ == nullptr;
-    if (becomesMain) {
+    if (mainForm_ == nullptr) {
         mainForm_ = &form;
         neverActivates_ = MainFormOnTaskBar;
         if (neverActivates_ && handle_ != nullptr)
             SetWindowLongW(handle_, GWL_EXSTYLE, GetWindowLongW(handle_, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
     }
-    try {
-        form.Create();
-    } catch (...) {
-        if (becomesMain) mainForm_ = nullptr;
-        delete &form;
-        throw;
-    }
+    form.Create();
 }
 
 bool TApplication::OwnsTaskbarButton(const TCustomForm& form) const { return MainFormOnTaskBar && mainForm_ == &form; }

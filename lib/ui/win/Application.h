@@ -6,6 +6,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Component.h"
@@ -37,9 +38,10 @@ public:
     template <class T>
     void CreateForm(T*& reference) {
         reference = nullptr;
-        T* form = new T(this);
+        // Freed on error; its destructor tells this application it is gone.
+        auto form = std::make_unique<T>(this);
         InitializeForm(*form);
-        reference = form;
+        reference = form.release();
     }
 
     // Shows the main form and handles messages until Terminate.
