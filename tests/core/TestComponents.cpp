@@ -19,7 +19,7 @@ std::vector<std::string> Names(const std::vector<TComponent*>& components) {
 
 UI_DEFINE_ABSTRACT_CLASS(TTestFont, TPersistent)
 
-void TTestFont::ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) {
+void TTestFont::ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) {
     if (name == "Height")
         Height = context.Integer(property);
     else if (name == "Name")
@@ -32,7 +32,7 @@ void TTestFont::ReadProperty(std::string_view name, const TPropertyNode& propert
 
 UI_DEFINE_CLASS(TTestControl, TComponent)
 
-void TTestControl::ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) {
+void TTestControl::ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) {
     constexpr std::string_view fontPrefix = "Font.";
     if (name == "Left")
         Left = context.Integer(property);
@@ -70,7 +70,7 @@ void TTestPanel::InsertChild(TComponent& child, const TObjectNode&, const TReadC
 
 UI_DEFINE_CLASS(TTestTimer, TComponent)
 
-void TTestTimer::ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) {
+void TTestTimer::ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) {
     if (name == "Interval")
         Interval = context.Integer(property);
     else
@@ -79,7 +79,7 @@ void TTestTimer::ReadProperty(std::string_view name, const TPropertyNode& proper
 
 UI_DEFINE_ABSTRACT_CLASS(TTestBand, TCollectionItem)
 
-void TTestBand::ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) {
+void TTestBand::ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) {
     if (name == "Control")
         context.Reference<TTestControl>(property, [this](TTestControl* control) { Control = control; });
     else if (name == "Width")
@@ -96,7 +96,7 @@ std::unique_ptr<TCollectionItem> TTestBands::CreateItem() { return std::make_uni
 
 UI_DEFINE_CLASS(TTestBar, TTestPanel)
 
-void TTestBar::ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) {
+void TTestBar::ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) {
     if (name == "Bands")
         context.ReadCollection(property, Bands);
     else

@@ -28,7 +28,7 @@ enum class TTestColor { BtnFace, Window, Red };
 class TTestFont : public TPersistent {
     UI_DECLARE_CLASS()
 public:
-    void ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) override;
+    void ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) override;
 
     int Height = 0;
     std::string Name;
@@ -39,7 +39,7 @@ class TTestControl : public TComponent {
     UI_DECLARE_CLASS()
 public:
     using TComponent::TComponent;
-    void ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) override;
+    void ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) override;
 
     int Left = 0;
     int Top = 0;
@@ -74,7 +74,7 @@ class TTestTimer : public TComponent {
     UI_DECLARE_CLASS()
 public:
     using TComponent::TComponent;
-    void ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) override;
+    void ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) override;
 
     int Interval = 0;
 };
@@ -83,7 +83,7 @@ class TTestBand : public TCollectionItem {
     UI_DECLARE_CLASS()
 public:
     using TCollectionItem::TCollectionItem;
-    void ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) override;
+    void ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) override;
 
     TTestControl* Control = nullptr;
     int Width = 0;
@@ -105,7 +105,7 @@ class TTestBar : public TTestPanel {
     UI_DECLARE_CLASS()
 public:
     using TTestPanel::TTestPanel;
-    void ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context) override;
+    void ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) override;
 
     TTestBands Bands;
     std::vector<TTestControl*> BandControlsAtLoaded;

@@ -6,7 +6,7 @@ namespace ui::core {
 
 UI_DEFINE_ABSTRACT_CLASS(TPersistent, TObject)
 
-void TPersistent::ReadProperty(std::string_view, const TPropertyNode& property, const TReadContext& context) {
+void TPersistent::ReadProperty(std::string_view, const TPropertyNode& property, TReadContext& context) {
     context.Fail(property, "unknown property of " + std::string(ClassType().name));
 }
 

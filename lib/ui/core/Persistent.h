@@ -17,7 +17,7 @@ public:
     // object: "Height" for "Font.Height") from the stored value. Each class
     // handles its own names and passes the rest to its base; the base of all
     // reports the name as unknown.
-    virtual void ReadProperty(std::string_view name, const TPropertyNode& property, const TReadContext& context);
+    virtual void ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context);
 };
 
 }  // namespace ui::core

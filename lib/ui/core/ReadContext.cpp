@@ -61,7 +61,7 @@ void TReadContext::Fail(const TObjectNode& node, const std::string& message) con
 
 void TReadContext::Fail(TSourcePos pos, const std::string& message) const { At(pos, {}).Fail(message); }
 
-void TReadContext::ReadProperties(TPersistent& object, const std::vector<TPropertyNode>& properties) const {
+void TReadContext::ReadProperties(TPersistent& object, const std::vector<TPropertyNode>& properties) {
     std::set<std::string_view> seen;
     for (const TPropertyNode& property : properties) {
         CheckStoredOnce(seen.insert(property.name).second, property, "property");
@@ -119,19 +119,19 @@ TNotifyEvent TReadContext::Event(const TPropertyNode& property) const {
     return handler->handler;
 }
 
-void TReadContext::ReadCollection(const TPropertyNode& property, TCollection& collection) const {
+void TReadContext::ReadCollection(const TPropertyNode& property, TCollection& collection) {
     const TValueNode& value = Expect(property, TValueKind::Collection);
     collection.BeginUpdate();
     const TResetOnExit endUpdate([&collection] { collection.EndUpdate(); });
     collection.Clear();
     for (std::size_t i = 0; i < value.items.size(); ++i) {
-        const TReadContext itemContext = ForItem(property, static_cast<int>(i));
+        TReadContext itemContext = ForItem(property, static_cast<int>(i));
         itemContext.ReadProperties(collection.Add(), value.items[i].properties);
     }
 }
 
 void TReadContext::AddReference(const TPropertyNode& property, const TClassInfo& requiredClass,
-                                std::function<void(TComponent*)> assign) const {
+                                std::function<void(TComponent*)> assign) {
     references_.push_back(
         {Identifier(property), &requiredClass, std::move(assign), At(property.value.pos, property.name)});
 }

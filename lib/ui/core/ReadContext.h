@@ -1,7 +1,9 @@
 #pragma once
 // What a component sees while the reader sets its properties: typed access
 // to the stored value, binding of handlers and references by name, and
-// errors that say where. The reader passes one down each level of the tree.
+// errors that say where. The reader passes one down each level of the tree;
+// the references stored on the way go to the list it was made with, which
+// the reader resolves once the description is read.
 
 #include <functional>
 #include <initializer_list>
@@ -40,7 +42,6 @@ public:
     TComponent& Root() const { return root_; }
     const TMemberTable& Members() const { return members_; }
     const std::string& ComponentPath() const { return where_.componentPath; }
-    std::vector<TPendingReference>& References() const { return references_; }
 
     [[noreturn]] void Fail(const TPropertyNode& property, const std::string& message) const;
     [[noreturn]] void Fail(const TObjectNode& node, const std::string& message) const;
@@ -58,7 +59,7 @@ public:
     }
 
     // Sets each stored property on `object`, in stored order.
-    void ReadProperties(TPersistent& object, const std::vector<TPropertyNode>& properties) const;
+    void ReadProperties(TPersistent& object, const std::vector<TPropertyNode>& properties);
 
     int Integer(const TPropertyNode& property) const;
     int Integer(const TPropertyNode& property, int min, int max) const;
@@ -78,12 +79,12 @@ public:
     }
 
     // Clears the collection and fills it from the stored items.
-    void ReadCollection(const TPropertyNode& property, TCollection& collection) const;
+    void ReadCollection(const TPropertyNode& property, TCollection& collection);
 
     // Resolved once the description is read. An assign that rejects the
     // component throws std::invalid_argument: a read error at the reference.
     template <class T>
-    void Reference(const TPropertyNode& property, std::function<void(T*)> assign) const {
+    void Reference(const TPropertyNode& property, std::function<void(T*)> assign) {
         AddReference(property, T::StaticClass(),
                      [assign = std::move(assign)](TComponent* c) { assign(static_cast<T*>(c)); });
     }
@@ -92,7 +93,7 @@ private:
     const std::string& Identifier(const TPropertyNode& property) const;
     const TValueNode& Expect(const TPropertyNode& property, TValueKind kind) const;
     void AddReference(const TPropertyNode& property, const TClassInfo& requiredClass,
-                      std::function<void(TComponent*)> assign) const;
+                      std::function<void(TComponent*)> assign);
     TReadErrorLocation At(TSourcePos pos, std::string_view property) const;
 
     TComponent& root_;

@@ -66,7 +66,7 @@ void TReader::LoadDescription(TComponent& root, const std::string& instancePath,
     TMemberTable members;
     root.DeclareMembers(members);
     std::vector<TPendingReference> references;
-    const TReadContext context(resource, root, members, references, instancePath.empty() ? tree.name : instancePath);
+    TReadContext context(resource, root, members, references, instancePath.empty() ? tree.name : instancePath);
     if (tree.kind != TObjectKind::Object) context.Fail(tree, "a description must start with \"object\"");
     if (tree.className != root.ClassType().name)
         context.Fail(tree, "describes " + Excerpt(tree.className) + ", not " + root.ClassType().name);
@@ -76,7 +76,7 @@ void TReader::LoadDescription(TComponent& root, const std::string& instancePath,
     ReadBlock(root, tree, context, root, session);
     const TBoundFields boundFields = std::move(session.open.back().boundFields);
     session.open.pop_back();
-    ResolveReferences(context, boundFields);
+    ResolveReferences(root, references, boundFields);
     CheckFieldsBound(members, boundFields, context);
 }
 
@@ -95,7 +95,7 @@ TObjectNode TReader::ParseTree(const std::string& text, const std::string& resou
     }
 }
 
-void TReader::ReadBlock(TComponent& component, const TObjectNode& node, const TReadContext& context, TComponent& owner,
+void TReader::ReadBlock(TComponent& component, const TObjectNode& node, TReadContext& context, TComponent& owner,
                         TReadSession& session) const {
     if (!component.Loading()) {
         component.BeginLoading();
@@ -104,13 +104,13 @@ void TReader::ReadBlock(TComponent& component, const TObjectNode& node, const TR
     context.ReadProperties(component, node.properties);
     std::set<std::string_view> children;
     for (const TObjectNode& child : node.children) {
-        const TReadContext childContext = context.ForComponent(child.name);
+        TReadContext childContext = context.ForComponent(child.name);
         childContext.CheckStoredOnce(children.insert(child.name).second, child, "component", child.name);
         ReadChild(component, child, childContext, owner, session);
     }
 }
 
-void TReader::ReadChild(TComponent& parent, const TObjectNode& node, const TReadContext& context, TComponent& owner,
+void TReader::ReadChild(TComponent& parent, const TObjectNode& node, TReadContext& context, TComponent& owner,
                         TReadSession& session) const {
     if (node.kind == TObjectKind::Inherited) {
         TComponent& existing = FindInherited(node, context, owner);
@@ -172,10 +172,11 @@ TComponent& TReader::FindInherited(const TObjectNode& node, const TReadContext& 
 // A component whose assignment rejects the target (a band given a control
 // it cannot carry) throws std::invalid_argument; it is reported where the
 // reference is stored.
-void TReader::ResolveReferences(const TReadContext& context, const TBoundFields& boundFields) {
-    for (const TPendingReference& reference : context.References()) {
+void TReader::ResolveReferences(TComponent& root, const std::vector<TPendingReference>& references,
+                                const TBoundFields& boundFields) {
+    for (const TPendingReference& reference : references) {
         const std::string name = Excerpt(reference.name);
-        TComponent* target = FindByPath(context.Root(), reference.name, boundFields);
+        TComponent* target = FindByPath(root, reference.name, boundFields);
         if (target == nullptr) reference.location.Fail("no component named " + name);
         if (!target->InheritsFrom(*reference.requiredClass))
             reference.location.Fail(name + " is " + target->ClassType().name + ", not " +

@@ -49,14 +49,15 @@ private:
 
     void LoadDescription(TComponent& root, const std::string& instancePath, TReadSession& session) const;
     TObjectNode ParseTree(const std::string& text, const std::string& resource, const std::string& instancePath) const;
-    void ReadBlock(TComponent& component, const TObjectNode& node, const TReadContext& context, TComponent& owner,
+    void ReadBlock(TComponent& component, const TObjectNode& node, TReadContext& context, TComponent& owner,
                    TReadSession& session) const;
-    void ReadChild(TComponent& parent, const TObjectNode& node, const TReadContext& context, TComponent& owner,
+    void ReadChild(TComponent& parent, const TObjectNode& node, TReadContext& context, TComponent& owner,
                    TReadSession& session) const;
     TComponent& CreateChild(const TObjectNode& node, const TReadContext& context, TComponent& owner,
                             TBoundFields& boundFields) const;
     TComponent& FindInherited(const TObjectNode& node, const TReadContext& context, TComponent& owner) const;
-    static void ResolveReferences(const TReadContext& context, const TBoundFields& boundFields);
+    static void ResolveReferences(TComponent& root, const std::vector<TPendingReference>& references,
+                                  const TBoundFields& boundFields);
     static void CheckFieldsBound(const TMemberTable& members, const TBoundFields& boundFields,
                                  const TReadContext& context);
 

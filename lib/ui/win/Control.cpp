@@ -73,8 +73,7 @@ void TControl::ScaleTo(const TScale& scale) {
     font_.ScaleTo(scale_);
 }
 
-void TControl::ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                            const core::TReadContext& context) {
+void TControl::ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) {
     const auto coordinate = [&] { return context.Integer(property, -MaxCoordinate, MaxCoordinate); };
     const auto extent = [&] { return context.Integer(property, 0, MaxCoordinate); };
     // Each stored bound changes one of the explicit ones: an alignment may have moved the others.

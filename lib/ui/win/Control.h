@@ -54,8 +54,7 @@ public:
     virtual void ScaleTo(const TScale& scale);
     const TScale& Scale() const { return scale_; }
 
-    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                      const core::TReadContext& context) override;
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) override;
 
 protected:
     void SetParentFont(bool parentFont) { parentFont_ = parentFont; }

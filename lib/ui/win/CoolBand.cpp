@@ -73,8 +73,7 @@ void TCoolBand::ScaleTo(const TScale& scale) {
     minHeight_.Rescale(scale_);
 }
 
-void TCoolBand::ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                             const core::TReadContext& context) {
+void TCoolBand::ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) {
     if (name == "Control")
         context.Reference<TWinControl>(property, [this](TWinControl* control) { SetControl(control); });
     else if (name == "Width")

@@ -32,8 +32,7 @@ public:
     // The control is being freed: forget it without touching the rebar.
     void ForgetControl() { control_ = nullptr; }
 
-    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                      const core::TReadContext& context) override;
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) override;
 
 private:
     void CheckCanCarry(const TWinControl& control) const;

@@ -139,8 +139,7 @@ void TCoolBar::ScaleTo(const TScale& scale) {
     UpdateBands();
 }
 
-void TCoolBar::ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                            const core::TReadContext& context) {
+void TCoolBar::ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) {
     if (name == "Bands")
         context.ReadCollection(property, bands_);
     else

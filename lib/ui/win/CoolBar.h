@@ -25,8 +25,7 @@ public:
     void UpdateBands();
 
     void ScaleTo(const TScale& scale) override;
-    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                      const core::TReadContext& context) override;
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) override;
 
 protected:
     void CreateParams(TCreateParams& params) override;

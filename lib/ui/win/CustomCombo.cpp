@@ -91,7 +91,7 @@ LRESULT TCustomCombo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TCustomCombo::ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                                const core::TReadContext& context) {
+                                core::TReadContext& context) {
     if (name == "Text") {
         SetText(context.String(property));
     } else if (name == "Items") {

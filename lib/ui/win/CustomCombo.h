@@ -29,8 +29,7 @@ public:
     // True while the combo box's own window, its edit part or its list holds the focus.
     bool Focused() const override;
 
-    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                      const core::TReadContext& context) override;
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) override;
 
 protected:
     void CreateParams(TCreateParams& params) override;

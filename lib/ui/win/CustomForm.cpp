@@ -183,7 +183,7 @@ LRESULT TCustomForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void TCustomForm::ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                               const core::TReadContext& context) {
+                               core::TReadContext& context) {
     if (name == "Caption") {
         caption_ = context.String(property);
     } else if (name == "ClientWidth") {

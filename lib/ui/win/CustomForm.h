@@ -50,8 +50,7 @@ public:
     core::TNotifyEvent OnPaint;
 
     void ScaleTo(const TScale& scale) override;
-    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                      const core::TReadContext& context) override;
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) override;
 
 protected:
     void CreateParams(TCreateParams& params) override;

@@ -58,8 +58,7 @@ void TFont::Changed() {
     if (OnChange) OnChange();
 }
 
-void TFont::ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                         const core::TReadContext& context) {
+void TFont::ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) {
     if (name == "Height") {
         height_.Set(context.Integer(property, -1000, 1000), scale_);
     } else if (name == "Name") {

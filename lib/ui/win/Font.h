@@ -34,8 +34,7 @@ public:
 
     std::function<void()> OnChange;
 
-    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                      const core::TReadContext& context) override;
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) override;
 
 private:
     void Changed();

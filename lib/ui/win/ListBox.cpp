@@ -34,8 +34,7 @@ LRESULT TListBox::NotificationFromParent(UINT message, WPARAM wParam, LPARAM lPa
     return message == WM_CTLCOLORLISTBOX ? InFontColor(wParam, result) : result;
 }
 
-void TListBox::ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                            const core::TReadContext& context) {
+void TListBox::ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) {
     if (name == "Items") {
         items_.Clear();
         for (const std::string& line : context.StringList(property)) items_.Add(line);

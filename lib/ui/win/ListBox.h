@@ -12,8 +12,7 @@ public:
     explicit TListBox(core::TComponent* owner);
 
     core::TStrings& Items() { return items_; }
-    void ReadProperty(std::string_view name, const core::TPropertyNode& property,
-                      const core::TReadContext& context) override;
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) override;
 
 protected:
     void CreateParams(TCreateParams& params) override;
