@@ -658,7 +658,7 @@ end)"),
   end
 end)"),
      {"TTESTFORM1", {4, 3}, "Form1.Button1", ""},
-     "component Button1 stored twice"},
+     "TTestForm1 already has a component Button1"},
     {"ComponentStoredTwiceInTwoParents",
      Form(R"(object Form1: TTestForm1
   object Button1: TTestControl

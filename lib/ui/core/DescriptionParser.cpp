@@ -23,6 +23,20 @@ TObjectKind ObjectKindOf(const TDescriptionToken& opener) {
     return TObjectKind::Object;
 }
 
+// A component or property path of the error location, cut back to where it
+// was when the block that extended it ends.
+class TPathScope {
+public:
+    explicit TPathScope(std::string& path) : path_(path), outerSize_(path.size()) {}
+    ~TPathScope() { path_.resize(outerSize_); }
+    TPathScope(const TPathScope&) = delete;
+    TPathScope& operator=(const TPathScope&) = delete;
+
+private:
+    std::string& path_;
+    const std::size_t outerSize_;
+};
+
 // Recursive descent with one token of lookahead. The next token is lexed only
 // when asked for, so a lexing fault is reported with the component and
 // property that the token belongs to, not the ones before it.
@@ -31,9 +45,11 @@ TObjectKind ObjectKindOf(const TDescriptionToken& opener) {
 // limits.maxCollectionItems.
 class TDescriptionParser {
 public:
-    TDescriptionParser(std::string_view text, const std::string& resourceName, const TDescriptionLimits& limits)
+    TDescriptionParser(std::string_view text, const std::string& resourceName, const TDescriptionLimits& limits,
+                       std::string topPath)
         : maxDepth_(limits.maxDepth),
           maxCollectionItems_(limits.maxCollectionItems),
+          topPath_(std::move(topPath)),
           context_{resourceName, {}, {}, {}},
           lexer_(text, limits, context_) {}
 
@@ -94,8 +110,8 @@ private:
         node.kind = ObjectKindOf(opener);
         node.name = TakeName("component name after \"" + opener.text + "\"");
 
-        const std::size_t outerPathSize = context_.componentPath.size();
-        context_.EnterComponent(node.name);
+        const TPathScope componentScope(context_.componentPath);
+        context_.EnterComponent(depth == 1 && !topPath_.empty() ? topPath_ : node.name);
 
         Expect(TTokenKind::Colon, "\":\" after component name " + Excerpt(node.name));
         node.className = TakeName("class name after \"" + Excerpt(node.name) + ":\"");
@@ -109,8 +125,6 @@ private:
                                         "; properties must come before child components");
         if (closer.kind == TTokenKind::EndOfInput) FailExpected("\"end\" to close " + Excerpt(node.name), closer);
         ExpectKeyword("end", "property, child component or \"end\" to close " + Excerpt(node.name));
-
-        context_.componentPath.resize(outerPathSize);
         return node;
     }
 
@@ -119,13 +133,11 @@ private:
         property.pos = Peek().pos;
         property.name = Take().text;
 
-        const std::size_t outerPropertySize = context_.property.size();
+        const TPathScope propertyScope(context_.property);
         context_.EnterProperty(property.name);
 
         Expect(TTokenKind::Equals, "\"=\" after property name " + Excerpt(property.name));
         property.value = ParseValue(depth);
-
-        context_.property.resize(outerPropertySize);
         return property;
     }
 
@@ -202,18 +214,17 @@ private:
         TCollectionItemNode item;
         item.pos = Take().pos;
 
-        const std::size_t outerPropertySize = context_.property.size();
+        const TPathScope itemScope(context_.property);
         context_.EnterItem(index);
 
         while (Peek().kind == TTokenKind::Identifier) item.properties.push_back(ParseProperty(depth));
         ExpectKeyword("end", R"(property or "end" to close the collection item)");
-
-        context_.property.resize(outerPropertySize);
         return item;
     }
 
     const int maxDepth_;
     const int maxCollectionItems_;
+    const std::string topPath_;
     TReadErrorLocation context_;  // kept current for every fault, the lexer's included
     TDescriptionLexer lexer_;
     std::optional<TDescriptionToken> lookahead_;
@@ -221,8 +232,9 @@ private:
 
 }  // namespace
 
-TObjectNode ParseDescription(std::string_view text, const std::string& resourceName, const TDescriptionLimits& limits) {
-    return TDescriptionParser(text, resourceName, limits).ParseWhole();
+TObjectNode ParseDescription(std::string_view text, const std::string& resourceName, const TDescriptionLimits& limits,
+                             std::string topPath) {
+    return TDescriptionParser(text, resourceName, limits, std::move(topPath)).ParseWhole();
 }
 
 }  // namespace ui::core

@@ -10,7 +10,9 @@
 namespace ui::core {
 
 // Parses a whole description; throws EReadError {resource, pos, componentPath, property} on any fault.
+// Errors name the top component by topPath when one is given: the instance's
+// path (Form1.Frame21) when a frame's description is read for an instance.
 TObjectNode ParseDescription(std::string_view text, const std::string& resourceName,
-                             const TDescriptionLimits& limits = {});
+                             const TDescriptionLimits& limits = {}, std::string topPath = {});
 
 }  // namespace ui::core

@@ -1,6 +1,5 @@
 #include "Reader.h"
 
-#include <set>
 #include <stdexcept>
 #include <string_view>
 
@@ -61,7 +60,7 @@ void TReader::LoadDescription(TComponent& root, const std::string& instancePath,
     if (!text)
         TReadErrorLocation{resource, {}, instancePath, {}}.Fail("no stored description for class " +
                                                                 std::string(root.ClassType().name));
-    const TObjectNode tree = ParseTree(*text, resource, instancePath);
+    const TObjectNode tree = ParseDescription(*text, resource, limits_, instancePath);
 
     TMemberTable members;
     root.DeclareMembers(members);
@@ -80,21 +79,6 @@ void TReader::LoadDescription(TComponent& root, const std::string& instancePath,
     CheckFieldsBound(members, boundFields, context);
 }
 
-// A syntax error inside a frame's description names the instance (Form1.Frame21.CoolBar1)
-// rather than the frame's own top component (Frame2.CoolBar1), as every other error there does.
-TObjectNode TReader::ParseTree(const std::string& text, const std::string& resource,
-                               const std::string& instancePath) const {
-    try {
-        return ParseDescription(text, resource, limits_);
-    } catch (const EReadError& error) {
-        TReadErrorLocation at = error.Location();
-        if (instancePath.empty() || at.componentPath.empty()) throw;
-        const std::size_t dot = at.componentPath.find('.');
-        at.componentPath = instancePath + (dot == std::string::npos ? "" : at.componentPath.substr(dot));
-        throw EReadError(at, error.Message());
-    }
-}
-
 void TReader::ReadBlock(TComponent& component, const TObjectNode& node, TReadContext& context, TComponent& owner,
                         TReadSession& session) const {
     if (!component.Loading()) {
@@ -102,10 +86,8 @@ void TReader::ReadBlock(TComponent& component, const TObjectNode& node, TReadCon
         session.loaded.push_back(&component);
     }
     context.ReadProperties(component, node.properties);
-    std::set<std::string_view> children;
     for (const TObjectNode& child : node.children) {
         TReadContext childContext = context.ForComponent(child.name);
-        childContext.CheckStoredOnce(children.insert(child.name).second, child, "component", child.name);
         ReadChild(component, child, childContext, owner, session);
     }
 }
@@ -114,7 +96,8 @@ void TReader::ReadChild(TComponent& parent, const TObjectNode& node, TReadContex
                         TReadSession& session) const {
     if (node.kind == TObjectKind::Inherited) {
         TComponent& existing = FindInherited(node, context, owner);
-        // Reading it again would replace collections whose items have references pending.
+        // Stored twice in one description: reading it again would replace
+        // collections whose items have references pending.
         context.CheckStoredOnce(session.open.back().read.insert(&existing).second, node, "component", node.name);
         ReadBlock(existing, node, context, owner, session);
         return;
@@ -141,14 +124,15 @@ TComponent& TReader::CreateChild(const TObjectNode& node, const TReadContext& co
     if (cls == nullptr) cls = registry_.Find(node.className);
     if (cls == nullptr) context.Fail(node, "unknown class " + className);
     if (cls->create == nullptr) context.Fail(node, "class " + className + " cannot be created by name");
+    // Names are unique among one owner's components, which inherited blocks and references find by name.
     if (owner.FindComponent(node.name) != nullptr)
         context.Fail(node, std::string(owner.ClassType().name) + " already has a component " + name);
     const TMemberTable::TFieldEntry* field = context.Members().FindField(node.name);
     if (field == nullptr) context.Fail(node, std::string(context.Root().ClassType().name) + " has no field " + name);
     if (!cls->InheritsFrom(*field->declaredClass))
         context.Fail(node, "field " + name + " is declared " + field->declaredClass->name + ", not " + className);
-    // What an inline instance adds is owned by the frame, so the owner's names
-    // miss a component of the same name elsewhere that took the root's field.
+    // One component per field of the root. What an inline instance adds is owned
+    // by the frame, so the owner's names miss one of the same name elsewhere.
     const auto bound = boundFields.try_emplace(node.name, nullptr);
     context.CheckStoredOnce(bound.second, node, "component", node.name);
 

@@ -48,7 +48,6 @@ private:
     };
 
     void LoadDescription(TComponent& root, const std::string& instancePath, TReadSession& session) const;
-    TObjectNode ParseTree(const std::string& text, const std::string& resource, const std::string& instancePath) const;
     void ReadBlock(TComponent& component, const TObjectNode& node, TReadContext& context, TComponent& owner,
                    TReadSession& session) const;
     void ReadChild(TComponent& parent, const TObjectNode& node, TReadContext& context, TComponent& owner,
