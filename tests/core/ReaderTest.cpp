@@ -719,6 +719,19 @@ end)"},
 end)"}},
      {"TTESTFRAME2", {0, 0}, "Form1.Frame21", ""},
      "TTestFrame2 declares field Combo1, but the description stores no component Combo1"},
+    // A syntax error in a frame's own description names the instance, as every other error there does.
+    {"SyntaxErrorInAFramesOwnDescription",
+     {{"TTESTFORM1", R"(object Form1: TTestForm1
+  inline Frame21: TTestFrame2
+  end
+end)"},
+      {"TTESTFRAME2", R"(object Frame2: TTestFrame2
+  object CoolBar1: TTestBar
+    Width 5
+  end
+end)"}},
+     {"TTESTFRAME2", {3, 11}, "Form1.Frame21.CoolBar1", "Width"},
+     "expected \"=\" after property name Width, found number 5"},
     {"DescriptionOfAnotherClass",
      Form(R"(object Form1: TTestFrame2
 end)"),
