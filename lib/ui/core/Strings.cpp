@@ -4,4 +4,9 @@ namespace ui::core {
 
 UI_DEFINE_ABSTRACT_CLASS(TStrings, TPersistent)
 
+void TStrings::Assign(const std::vector<std::string>& lines) {
+    Clear();
+    for (const std::string& line : lines) Add(line);
+}
+
 }  // namespace ui::core

@@ -3,6 +3,7 @@
 // returns the new line's index; it never selects or scrolls.
 
 #include <string>
+#include <vector>
 
 #include "Persistent.h"
 
@@ -15,6 +16,9 @@ public:
     virtual int Count() const = 0;
     virtual std::string Get(int index) const = 0;
     virtual void Clear() = 0;
+
+    // Replaces every line: how a stored list of lines is read.
+    void Assign(const std::vector<std::string>& lines);
 };
 
 }  // namespace ui::core

@@ -95,8 +95,7 @@ void TCustomCombo::ReadProperty(std::string_view name, const core::TPropertyNode
     if (name == "Text") {
         SetText(context.String(property));
     } else if (name == "Items") {
-        items_.Clear();
-        for (const std::string& line : context.StringList(property)) items_.Add(line);
+        items_.Assign(context.StringList(property));
     } else if (name == "Style") {
         SetStyle(context.Choice<TComboBoxStyle>(property, {{"csDropDown", TComboBoxStyle::csDropDown},
                                                            {"csSimple", TComboBoxStyle::csSimple},

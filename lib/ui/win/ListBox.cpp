@@ -36,8 +36,7 @@ LRESULT TListBox::NotificationFromParent(UINT message, WPARAM wParam, LPARAM lPa
 
 void TListBox::ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) {
     if (name == "Items") {
-        items_.Clear();
-        for (const std::string& line : context.StringList(property)) items_.Add(line);
+        items_.Assign(context.StringList(property));
     } else if (name == "ItemHeight") {
         // Checked only: an owner-drawn list box would draw its items this
         // high; a standard one, as this is, takes their height from its font.
