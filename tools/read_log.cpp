@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
         std::fputs("read_log: no window \"Form1\" is open\n", stderr);
         return 1;
     }
-    const HWND list = e2e::ChildOfClass(form, L"LISTBOX");
+    const HWND list = tools::ChildOfClass(form, L"LISTBOX");
     if (list == nullptr) {
         std::fputs("read_log: the window \"Form1\" has no list box\n", stderr);
         return 1;
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
         std::printf("%ldx%ld+%ld+%ld\n", bounds.right - bounds.left, bounds.bottom - bounds.top, bounds.left,
                     bounds.top);
     try {
-        for (const std::wstring& line : e2e::ListBoxLines(list)) std::printf("%s\n", ui::win::Narrow(line).c_str());
+        for (const std::wstring& line : tools::ListBoxLines(list)) std::printf("%s\n", ui::win::Narrow(line).c_str());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "read_log: %s\n", error.what());
         return 1;

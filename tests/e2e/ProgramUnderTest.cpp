@@ -78,8 +78,8 @@ HWND ProgramUnderTest::WaitForVisibleWindow(std::wstring_view className) const {
     const std::string wanted = className.empty() ? "window" : "window of class " + ui::win::Narrow(className);
     const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        for (const HWND window : TopLevelWindowsOf(ProcessId()))
-            if (IsWindowVisible(window) && (className.empty() || HasClass(window, className))) return window;
+        for (const HWND window : tools::TopLevelWindowsOf(ProcessId()))
+            if (IsWindowVisible(window) && (className.empty() || tools::HasClass(window, className))) return window;
         if (const auto exitCode = WaitForExit(std::chrono::milliseconds(0)))
             throw std::runtime_error("the program ended with code " + std::to_string(*exitCode) + " before showing a " +
                                      wanted);
@@ -96,7 +96,7 @@ void ProgramUnderTest::WaitUntilIdle() const {
     // round trip waits for the thread to get back to its message loop.
     if (WaitForInputIdle(process_.hProcess, 10000) != 0)
         throw std::runtime_error("the program did not become idle within 10 s");
-    Query(mainWindow_, WM_NULL);
+    tools::Query(mainWindow_, WM_NULL);
 }
 
 void ProgramUnderTest::Close() const {
