@@ -9,6 +9,7 @@
 
 #include "Utf16.h"
 
+namespace test {
 namespace {
 
 using ui::win::Narrow;
@@ -63,3 +64,4 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, WideText,
                          [](const ::testing::TestParamInfo<WideCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace test
