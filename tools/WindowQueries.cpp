@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace e2e {
+namespace tools {
 namespace {
 
 constexpr UINT AnswerTimeoutMs = 5000;
@@ -99,4 +99,4 @@ int ScreenDpi() {
     return dpi;
 }
 
-}  // namespace e2e
+}  // namespace tools

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace e2e {
+namespace tools {
 
 std::wstring ClassNameOf(HWND window);
 
@@ -37,4 +37,4 @@ RECT RectInClientOf(HWND window, HWND parent);
 // Pixels per inch of the screen; designed sizes are those of 96.
 int ScreenDpi();
 
-}  // namespace e2e
+}  // namespace tools

@@ -10,20 +10,8 @@
 #include <exception>
 #include <string>
 
+#include "Utf16.h"
 #include "WindowQueries.h"
-
-namespace {
-
-std::string Utf8(const std::wstring& text) {
-    if (text.empty()) return {};
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string utf8(static_cast<size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size, nullptr, nullptr);
-    return utf8;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     bool geometry = false;
@@ -43,7 +31,7 @@ int main(int argc, char** argv) {
         std::fputs("read_log: no window \"Form1\" is open\n", stderr);
         return 1;
     }
-    const HWND list = e2e::ChildOfClass(form, L"LISTBOX");
+    const HWND list = tools::ChildOfClass(form, L"LISTBOX");
     if (list == nullptr) {
         std::fputs("read_log: the window \"Form1\" has no list box\n", stderr);
         return 1;
@@ -52,7 +40,7 @@ int main(int argc, char** argv) {
         std::printf("%ldx%ld+%ld+%ld\n", bounds.right - bounds.left, bounds.bottom - bounds.top, bounds.left,
                     bounds.top);
     try {
-        for (const std::wstring& line : e2e::ListBoxLines(list)) std::printf("%s\n", Utf8(line).c_str());
+        for (const std::wstring& line : tools::ListBoxLines(list)) std::printf("%s\n", ui::win::Narrow(line).c_str());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "read_log: %s\n", error.what());
         return 1;

@@ -16,7 +16,7 @@ namespace {
 // TForm1 itself to the reader and the window system (no class information
 // of its own), with marks where the window is made and first drawn and
 // where the log becomes complete.
-class ProbedForm1 : public TForm1 {
+class TProbedForm1 : public TForm1 {
 public:
     using TForm1::TForm1;
 
@@ -42,7 +42,7 @@ int main() {
     Application.Initialize();
     PhaseProbeMark(PhaseInitialized);
     Application.MainFormOnTaskBar = true;
-    ProbedForm1* form = nullptr;
+    TProbedForm1* form = nullptr;
     Application.CreateForm(form);
     Form1 = form;
     PhaseProbeMark(PhaseWindowsCreated);

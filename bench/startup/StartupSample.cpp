@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Stopwatch.h"
+#include "Utf16.h"
 
 namespace bench {
 namespace {
@@ -15,8 +16,6 @@ constexpr double TimeoutSeconds = 10;
 constexpr LRESULT LogLines = 3;  // OnCreate, OnShow, OnActivate
 // The window paints and settles after its log is complete; memory is read after that.
 constexpr DWORD SettleMilliseconds = 250;
-
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 // The process's handles; a process still running when this goes is killed,
 // so that a failed measurement never disturbs the next one.
@@ -28,7 +27,8 @@ public:
         startup.cb = sizeof(startup);
         if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                             &info_))
-            throw std::runtime_error("cannot start " + Narrow(program) + ": error " + std::to_string(GetLastError()));
+            throw std::runtime_error("cannot start " + ui::win::Narrow(program) + ": error " +
+                                     std::to_string(GetLastError()));
     }
     ~ChildProcess() {
         if (Running()) {

@@ -147,9 +147,9 @@ TEST_F(ReaderTest, CreatesChildrenInStoredOrder) {
     EXPECT_EQ(form->Name(), "Form1");
     EXPECT_EQ(Names(form->Components()), (std::vector<std::string>{"Panel1", "Button2", "Button1", "ListBox1", "Bar1",
                                                                    "Combo1", "Timer1", "Frame21", "Frame22"}));
-    EXPECT_EQ(Names(form->Children),
+    EXPECT_EQ(Names(form->children),
               (std::vector<std::string>{"Panel1", "ListBox1", "Bar1", "Combo1", "Timer1", "Frame21", "Frame22"}));
-    EXPECT_EQ(Names(form->Panel1->Children), (std::vector<std::string>{"Button2", "Button1"}));
+    EXPECT_EQ(Names(form->Panel1->children), (std::vector<std::string>{"Button2", "Button1"}));
 }
 
 TEST_F(ReaderTest, SetsStoredPropertiesAndLeavesTheOthers) {
@@ -203,10 +203,10 @@ TEST_F(ReaderTest, BindsHandlersOfTheRootWhoseDescriptionNamesThem) {
     ASSERT_TRUE(form->Frame22->Button1->OnClick);
     form->Frame22->Button1->OnClick(form->Frame22->Button1);
 
-    EXPECT_EQ(form->Log, (std::vector<std::string>{"FormCreate Form1", "ButtonClick Form1.Button1",
+    EXPECT_EQ(form->log, (std::vector<std::string>{"FormCreate Form1", "ButtonClick Form1.Button1",
                                                    "ButtonClick Form1.Frame21.Button1"}));
-    EXPECT_TRUE(form->Frame21->Log.empty());
-    EXPECT_EQ(form->Frame22->Log, (std::vector<std::string>{"ButtonClick Form1.Frame22.Button1"}));
+    EXPECT_TRUE(form->Frame21->log.empty());
+    EXPECT_EQ(form->Frame22->log, (std::vector<std::string>{"ButtonClick Form1.Frame22.Button1"}));
     EXPECT_FALSE(form->Button2->OnClick);
 }
 
@@ -218,19 +218,19 @@ TEST_F(ReaderTest, ResolvesReferencesBeforeCallingLoaded) {
     EXPECT_EQ(bands.Band(0).Control, form->Button1);
     EXPECT_EQ(bands.Band(0).Width, 120);
     EXPECT_EQ(bands.Band(1).Control, form->Frame21->Combo1);  // dotted, stored before Frame21
-    EXPECT_EQ(form->Bar1->BandControlsAtLoaded, (std::vector<TTestControl*>{form->Button1, form->Frame21->Combo1}));
+    EXPECT_EQ(form->Bar1->bandControlsAtLoaded, (std::vector<TTestControl*>{form->Button1, form->Frame21->Combo1}));
 }
 
 TEST_F(ReaderTest, CallsLoadedOnceOnEveryComponentAfterLoading) {
     const auto form = LoadForm();
 
-    EXPECT_EQ(form->LoadedCount, 1);
+    EXPECT_EQ(form->loadedCount, 1);
     EXPECT_FALSE(form->Loading());
     // Frame instances are read twice (the frame's description, then the instance's values).
     ForEachOwned(*form, [](const TComponent& component) {
         EXPECT_FALSE(component.Loading()) << component.Name();
         if (const auto* control = dynamic_cast<const TTestControl*>(&component)) {
-            EXPECT_EQ(control->LoadedCount, 1) << component.Name();
+            EXPECT_EQ(control->loadedCount, 1) << component.Name();
         }
     });
 }
@@ -248,8 +248,8 @@ TEST_F(ReaderTest, InlineFrameInstanceValuesGoOverTheFramesOwn) {
     EXPECT_EQ(changed.Combo1->Items, (std::vector<std::string>{"x", "y"}));
     // Inherited blocks name the frame's components; they create none.
     EXPECT_EQ(Names(changed.Components()), (std::vector<std::string>{"CoolBar1", "Combo1", "Button1"}));
-    EXPECT_EQ(Names(changed.Children), (std::vector<std::string>{"CoolBar1", "Button1"}));
-    EXPECT_EQ(Names(changed.CoolBar1->Children), (std::vector<std::string>{"Combo1"}));
+    EXPECT_EQ(Names(changed.children), (std::vector<std::string>{"CoolBar1", "Button1"}));
+    EXPECT_EQ(Names(changed.CoolBar1->children), (std::vector<std::string>{"Combo1"}));
 
     EXPECT_EQ(unchanged.Name(), "Frame22");
     EXPECT_EQ(unchanged.Left, 0);
@@ -265,7 +265,7 @@ TEST_F(ReaderTest, InlineFrameCollectionStoredByTheInstanceReplacesTheFramesWhol
     EXPECT_EQ(replaced.Bands.Band(0).Control, form->Button1);  // resolved against the form
     EXPECT_EQ(replaced.Bands.Band(0).Width, 90);
     EXPECT_EQ(replaced.Bands.Band(0).MinHeight, 0);
-    EXPECT_EQ(replaced.BandControlsAtLoaded, (std::vector<TTestControl*>{form->Button1}));
+    EXPECT_EQ(replaced.bandControlsAtLoaded, (std::vector<TTestControl*>{form->Button1}));
 
     const TTestBar& kept = *form->Frame22->CoolBar1;
     ASSERT_EQ(kept.Bands.Count(), 2);
@@ -273,7 +273,7 @@ TEST_F(ReaderTest, InlineFrameCollectionStoredByTheInstanceReplacesTheFramesWhol
     EXPECT_EQ(kept.Bands.Band(0).Width, 150);
     EXPECT_EQ(kept.Bands.Band(1).Control, nullptr);
     EXPECT_EQ(kept.Bands.Band(1).MinHeight, 20);
-    EXPECT_EQ(kept.BandControlsAtLoaded, (std::vector<TTestControl*>{form->Frame22->Combo1, nullptr}));
+    EXPECT_EQ(kept.bandControlsAtLoaded, (std::vector<TTestControl*>{form->Frame22->Combo1, nullptr}));
 }
 
 TEST_F(ReaderTest, InlineFrameInstancesShareNothing) {
@@ -303,7 +303,7 @@ TEST_F(ReaderTest, FrameLoadedOnItsOwnAfterAnInstanceKeepsItsOwnValues) {
     EXPECT_EQ(frame->CoolBar1->Bands.Band(0).Control, frame->Combo1);
     ASSERT_TRUE(frame->Button1->OnClick);
     frame->Button1->OnClick(frame->Button1);
-    EXPECT_EQ(frame->Log, (std::vector<std::string>{"ButtonClick Frame2.Button1"}));
+    EXPECT_EQ(frame->log, (std::vector<std::string>{"ButtonClick Frame2.Button1"}));
 }
 
 // Both the form and the frame name a class "TCombo": the form's field is the

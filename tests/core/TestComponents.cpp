@@ -62,11 +62,11 @@ void TTestControl::ReadProperty(std::string_view name, const TPropertyNode& prop
         TComponent::ReadProperty(name, property, context);
 }
 
-void TTestControl::Loaded() { ++LoadedCount; }
+void TTestControl::Loaded() { ++loadedCount; }
 
 UI_DEFINE_CLASS(TTestPanel, TTestControl)
 
-void TTestPanel::InsertChild(TComponent& child, const TObjectNode&, const TReadContext&) { Children.push_back(&child); }
+void TTestPanel::InsertChild(TComponent& child, const TObjectNode&, const TReadContext&) { children.push_back(&child); }
 
 UI_DEFINE_CLASS(TTestTimer, TComponent)
 
@@ -105,8 +105,8 @@ void TTestBar::ReadProperty(std::string_view name, const TPropertyNode& property
 
 void TTestBar::Loaded() {
     TTestPanel::Loaded();
-    BandControlsAtLoaded.clear();
-    for (int i = 0; i < Bands.Count(); ++i) BandControlsAtLoaded.push_back(Bands.Band(i).Control);
+    bandControlsAtLoaded.clear();
+    for (int i = 0; i < Bands.Count(); ++i) bandControlsAtLoaded.push_back(Bands.Band(i).Control);
 }
 
 UI_DEFINE_CLASS(TCombo, TTestControl)
@@ -135,7 +135,7 @@ void TTestFrame2::DeclareMembers(TMemberTable& members) {
     TTestPanel::DeclareMembers(members);
 }
 
-void TTestFrame2::ButtonClick(TObject* sender) { Log.push_back("ButtonClick " + OwnerPath(sender)); }
+void TTestFrame2::ButtonClick(TObject* sender) { log.push_back("ButtonClick " + OwnerPath(sender)); }
 
 UI_DEFINE_CLASS(TTestForm1, TTestPanel)
 
@@ -154,9 +154,9 @@ void TTestForm1::DeclareMembers(TMemberTable& members) {
     TTestPanel::DeclareMembers(members);
 }
 
-void TTestForm1::FormCreate(TObject* sender) { Log.push_back("FormCreate " + OwnerPath(sender)); }
+void TTestForm1::FormCreate(TObject* sender) { log.push_back("FormCreate " + OwnerPath(sender)); }
 
-void TTestForm1::ButtonClick(TObject* sender) { Log.push_back("ButtonClick " + OwnerPath(sender)); }
+void TTestForm1::ButtonClick(TObject* sender) { log.push_back("ButtonClick " + OwnerPath(sender)); }
 
 UI_DEFINE_CLASS(TTestLoopFrame, TTestPanel)
 

@@ -53,7 +53,7 @@ public:
     TNotifyEvent OnClick;
     TNotifyEvent OnCreate;
 
-    int LoadedCount = 0;
+    int loadedCount = 0;
 
 protected:
     void Loaded() override;
@@ -66,7 +66,7 @@ public:
     using TTestControl::TTestControl;
     void InsertChild(TComponent& child, const TObjectNode& node, const TReadContext& context) override;
 
-    std::vector<TComponent*> Children;  // not owned: the owner frees them
+    std::vector<TComponent*> children;  // not owned: the owner frees them
 };
 
 // A component that is not a control, for references of the wrong class.
@@ -108,7 +108,7 @@ public:
     void ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) override;
 
     TTestBands Bands;
-    std::vector<TTestControl*> BandControlsAtLoaded;
+    std::vector<TTestControl*> bandControlsAtLoaded;
 
 protected:
     void Loaded() override;
@@ -151,7 +151,7 @@ public:
     TTestBar* CoolBar1 = nullptr;
     frame_unit::TCombo* Combo1 = nullptr;
     TTestControl* Button1 = nullptr;
-    std::vector<std::string> Log;
+    std::vector<std::string> log;
 };
 
 // A frame that declares a field of its own class, so that its description
@@ -183,7 +183,7 @@ public:
     TTestTimer* Timer1 = nullptr;
     TTestFrame2* Frame21 = nullptr;
     TTestFrame2* Frame22 = nullptr;
-    std::vector<std::string> Log;
+    std::vector<std::string> log;
 };
 
 }  // namespace ui::core::test

@@ -81,9 +81,9 @@ TEST_F(ApplicationSwitchTest, BackTheComboBoxHasTheFocusAndTheLogNoNewLine) {
     ASSERT_TRUE(BringToFront(form));
     EXPECT_TRUE(WaitUntil([this] { return ProgramThread().hwndFocus == comboEdit; }))
         << "focus on " << ProgramThread().hwndFocus << " of class "
-        << testing::PrintToString(ClassNameOf(ProgramThread().hwndFocus));
+        << testing::PrintToString(tools::ClassNameOf(ProgramThread().hwndFocus));
     EXPECT_EQ(ProgramThread().hwndActive, form);
-    EXPECT_THAT(ListBoxLines(list), ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
+    EXPECT_THAT(tools::ListBoxLines(list), ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
 }
 
 }  // namespace

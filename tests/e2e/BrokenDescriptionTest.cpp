@@ -53,10 +53,10 @@ TEST_P(BrokenDescriptionTest, ReportsWhatAndWhereInAMessageBoxAndExitsWithCode1)
 
     const HWND box = program.WaitForVisibleWindow(L"#32770");
     // The name keeps every dot but the extension's (CoolFocus.FormMissing).
-    EXPECT_EQ(TextOf(box), std::filesystem::path(executable).stem().wstring()) << "caption";
+    EXPECT_EQ(tools::TextOf(box), std::filesystem::path(executable).stem().wstring()) << "caption";
     const HWND text = GetDlgItem(box, MessageTextId);
     ASSERT_NE(text, nullptr) << "no message text in the dialog";
-    EXPECT_EQ(TextOf(text), GetParam().message);
+    EXPECT_EQ(tools::TextOf(text), GetParam().message);
     EXPECT_THAT(VisibleButtonIds(box), ElementsAre(IDOK));
 
     ASSERT_TRUE(PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0));

@@ -16,12 +16,12 @@ namespace {
 class FrameTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(ScreenDpi(), 96) << "the sizes below are those of 96 DPI";
+        ASSERT_EQ(tools::ScreenDpi(), 96) << "the sizes below are those of 96 DPI";
         form = program.WaitForMainWindow();
         program.WaitUntilIdle();
-        frame = ChildOfClass(form, L"TFrame2");
+        frame = tools::ChildOfClass(form, L"TFrame2");
         ASSERT_NE(frame, nullptr);
-        rebar = ChildOfClass(frame, L"ReBarWindow32");
+        rebar = tools::ChildOfClass(frame, L"ReBarWindow32");
         ASSERT_NE(rebar, nullptr);
     }
 
@@ -43,14 +43,14 @@ protected:
 };
 
 TEST_F(FrameTest, TheOneBandCarriesAnEmptyDropDownComboBoxShowingItsName) {
-    EXPECT_EQ(Query(rebar, RB_GETBANDCOUNT), 1);
+    EXPECT_EQ(tools::Query(rebar, RB_GETBANDCOUNT), 1);
     const HWND combo = BandChild(0);
     ASSERT_NE(combo, nullptr);
-    EXPECT_TRUE(HasClass(combo, L"COMBOBOX")) << "class " << testing::PrintToString(ClassNameOf(combo));
+    EXPECT_TRUE(tools::HasClass(combo, L"COMBOBOX")) << "class " << testing::PrintToString(tools::ClassNameOf(combo));
     EXPECT_EQ(GetParent(combo), rebar);
     EXPECT_EQ(GetWindowLongW(combo, GWL_STYLE) & 3, CBS_DROPDOWN) << "not an editable drop-down combo box";
-    EXPECT_EQ(TextOf(combo), L"ComboBox1");
-    EXPECT_EQ(Query(combo, CB_GETCOUNT), 0);
+    EXPECT_EQ(tools::TextOf(combo), L"ComboBox1");
+    EXPECT_EQ(tools::Query(combo, CB_GETCOUNT), 0);
 }
 
 // The combo box keeps its own height, at the band's top, and ends 4 pixels
@@ -59,7 +59,7 @@ TEST_F(FrameTest, TheOneBandCarriesAnEmptyDropDownComboBoxShowingItsName) {
 TEST_F(FrameTest, TheComboBoxKeepsItsHeightAndEndsAsTheRebarLeavesAChild) {
     const HWND combo = BandChild(0);
     ASSERT_NE(combo, nullptr);
-    const RECT comboRect = RectInClientOf(combo, rebar);
+    const RECT comboRect = tools::RectInClientOf(combo, rebar);
     EXPECT_EQ(comboRect.top, 0);
     EXPECT_EQ(comboRect.bottom - comboRect.top, 21);
 
@@ -70,9 +70,9 @@ TEST_F(FrameTest, TheComboBoxKeepsItsHeightAndEndsAsTheRebarLeavesAChild) {
 }
 
 TEST_F(FrameTest, TheComboBoxHasTheFocusAfterStart) {
-    const HWND combo = ChildOfClass(rebar, L"COMBOBOX");
+    const HWND combo = tools::ChildOfClass(rebar, L"COMBOBOX");
     ASSERT_NE(combo, nullptr);
-    const HWND edit = ChildOfClass(combo, L"Edit");
+    const HWND edit = tools::ChildOfClass(combo, L"Edit");
     ASSERT_NE(edit, nullptr) << "not an editable combo box";
 
     GUITHREADINFO thread{};
@@ -80,7 +80,8 @@ TEST_F(FrameTest, TheComboBoxHasTheFocusAfterStart) {
     ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread));
     EXPECT_EQ(thread.hwndActive, form);
     EXPECT_TRUE(thread.hwndFocus == edit || thread.hwndFocus == combo)
-        << "focus on " << thread.hwndFocus << " of class " << testing::PrintToString(ClassNameOf(thread.hwndFocus));
+        << "focus on " << thread.hwndFocus << " of class "
+        << testing::PrintToString(tools::ClassNameOf(thread.hwndFocus));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr int DesignDpi = 96;
 // keeps its stored place in its band, scaled, and 96 gives back exactly the
 // stored 11 and 124. (Every size at each DPI is checked in-process.)
 TEST(LiveDpiChangeTest, TheComboBoxKeepsItsPlaceInItsBandAndTheFocus) {
-    ASSERT_EQ(ScreenDpi(), DesignDpi) << "the program must start at the stored sizes";
+    ASSERT_EQ(tools::ScreenDpi(), DesignDpi) << "the program must start at the stored sizes";
     ProgramUnderTest program;
     const HWND form = program.WaitForMainWindow();
     program.WaitUntilIdle();
@@ -39,7 +39,7 @@ TEST(LiveDpiChangeTest, TheComboBoxKeepsItsPlaceInItsBandAndTheFocus) {
         GetWindowRect(form, &window);
         ASSERT_TRUE(EqualRect(&window, &suggested)) << "the program did not take the move";
 
-        const RECT comboRect = RectInClientOf(combo, rebar);
+        const RECT comboRect = tools::RectInClientOf(combo, rebar);
         REBARBANDINFOW query{};
         query.cbSize = sizeof(query);
         query.fMask = RBBIM_HEADERSIZE | RBBIM_CHILD;
@@ -50,12 +50,12 @@ TEST(LiveDpiChangeTest, TheComboBoxKeepsItsPlaceInItsBandAndTheFocus) {
         EXPECT_NEAR(comboRect.right - comboRect.left, MulDiv(124, dpi, DesignDpi), 1);
         EXPECT_NEAR(static_cast<LONG>(band.value.cxHeader), MulDiv(11, dpi, DesignDpi), 1);
     }
-    const RECT comboRect = RectInClientOf(combo, rebar);
+    const RECT comboRect = tools::RectInClientOf(combo, rebar);
     EXPECT_EQ(comboRect.left, 11);
     EXPECT_EQ(comboRect.right - comboRect.left, 124);
 
     // The band updates neither add a line to the log nor move the focus.
-    EXPECT_THAT(ListBoxLines(list), testing::ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
+    EXPECT_THAT(tools::ListBoxLines(list), testing::ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
     GUITHREADINFO thread{};
     thread.cbSize = sizeof(thread);
     ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread));

@@ -5,11 +5,11 @@
 namespace e2e {
 
 MainWindowParts::MainWindowParts(HWND form)
-    : list(ChildOfClass(form, L"LISTBOX")),
-      frame(ChildOfClass(form, L"TFrame2")),
-      rebar(frame != nullptr ? ChildOfClass(frame, L"ReBarWindow32") : nullptr),
-      combo(rebar != nullptr ? ChildOfClass(rebar, L"COMBOBOX") : nullptr),
-      edit(combo != nullptr ? ChildOfClass(combo, L"Edit") : nullptr) {}
+    : list(tools::ChildOfClass(form, L"LISTBOX")),
+      frame(tools::ChildOfClass(form, L"TFrame2")),
+      rebar(frame != nullptr ? tools::ChildOfClass(frame, L"ReBarWindow32") : nullptr),
+      combo(rebar != nullptr ? tools::ChildOfClass(rebar, L"COMBOBOX") : nullptr),
+      edit(combo != nullptr ? tools::ChildOfClass(combo, L"Edit") : nullptr) {}
 
 testing::AssertionResult MainWindowParts::AllFound() const {
     if (list == nullptr) return testing::AssertionFailure() << "no list box in the form";

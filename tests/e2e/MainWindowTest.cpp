@@ -34,17 +34,17 @@ TEST_P(MainWindowTest, ShowsForm1WithTheStartLog) {
     const HWND form = program.WaitForMainWindow();
     program.WaitUntilIdle();
 
-    EXPECT_THAT(VisibleOnly(TopLevelWindowsOf(program.ProcessId())), ElementsAre(form));
-    EXPECT_TRUE(HasClass(form, L"TForm1")) << "class " << testing::PrintToString(ClassNameOf(form));
+    EXPECT_THAT(VisibleOnly(tools::TopLevelWindowsOf(program.ProcessId())), ElementsAre(form));
+    EXPECT_TRUE(tools::HasClass(form, L"TForm1")) << "class " << testing::PrintToString(tools::ClassNameOf(form));
     wchar_t caption[64]{};
     GetWindowTextW(form, caption, static_cast<int>(std::size(caption)));
     EXPECT_STREQ(caption, L"Form1");
 
-    const HWND list = ChildOfClass(form, L"LISTBOX");
+    const HWND list = tools::ChildOfClass(form, L"LISTBOX");
     ASSERT_NE(list, nullptr);
-    EXPECT_THAT(ListBoxLines(list), ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
-    EXPECT_EQ(Query(list, LB_GETCURSEL), LB_ERR) << "a line is selected";
-    EXPECT_EQ(Query(list, LB_GETTOPINDEX), 0);
+    EXPECT_THAT(tools::ListBoxLines(list), ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
+    EXPECT_EQ(tools::Query(list, LB_GETCURSEL), LB_ERR) << "a line is selected";
+    EXPECT_EQ(tools::Query(list, LB_GETTOPINDEX), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, MainWindowTest,
@@ -66,8 +66,8 @@ TEST(MainWindowOwnership, FormIsUnownedAndTheApplicationWindowHidden) {
     // its form: it may not be there yet.
     std::vector<HWND> applicationWindows;
     WaitUntil([&] {
-        applicationWindows = TopLevelWindowsOf(program.ProcessId());
-        std::erase_if(applicationWindows, [](HWND window) { return !HasClass(window, L"TApplication"); });
+        applicationWindows = tools::TopLevelWindowsOf(program.ProcessId());
+        std::erase_if(applicationWindows, [](HWND window) { return !tools::HasClass(window, L"TApplication"); });
         return !applicationWindows.empty();
     });
     ASSERT_EQ(applicationWindows.size(), 1u);

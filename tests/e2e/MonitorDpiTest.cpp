@@ -52,10 +52,10 @@ TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
 
     RECT client{};
     GetClientRect(form, &client);
-    const RECT listRect = RectInClientOf(list, form);
-    const RECT frameRect = RectInClientOf(frame, form);
-    const RECT rebarRect = RectInClientOf(rebar, frame);
-    const RECT comboRect = RectInClientOf(combo, rebar);
+    const RECT listRect = tools::RectInClientOf(list, form);
+    const RECT frameRect = tools::RectInClientOf(frame, form);
+    const RECT rebarRect = tools::RectInClientOf(rebar, frame);
+    const RECT comboRect = tools::RectInClientOf(combo, rebar);
     REBARBANDINFOW bandQuery{};
     bandQuery.cbSize = sizeof(bandQuery);
     bandQuery.fMask = RBBIM_SIZE | RBBIM_CHILDSIZE | RBBIM_HEADERSIZE;
@@ -93,7 +93,7 @@ TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
             << length.what << " (stored " << length.stored << ")";
 
     // The list box sizes its lines by its font, so they show whether the font was scaled.
-    EXPECT_NEAR(Query(list, LB_GETITEMHEIGHT), FormFontLineHeight(dpi), 1) << "list box line height";
+    EXPECT_NEAR(tools::Query(list, LB_GETITEMHEIGHT), FormFontLineHeight(dpi), 1) << "list box line height";
 
     // The header alone sets the combo box's left edge, and the combo box stays inside its band.
     EXPECT_EQ(comboRect.left, bandRect.left + static_cast<LONG>(band.value.cxHeader));

@@ -110,8 +110,8 @@ struct MessageLoop {
 void PrintTo(const MessageLoop& loop, std::ostream* out) { *out << loop.name; }
 
 HWND WindowOfClass(const ProgramUnderTest& program, std::wstring_view className) {
-    for (const HWND window : TopLevelWindowsOf(program.ProcessId()))
-        if (HasClass(window, className)) return window;
+    for (const HWND window : tools::TopLevelWindowsOf(program.ProcessId()))
+        if (tools::HasClass(window, className)) return window;
     return nullptr;
 }
 
@@ -147,8 +147,8 @@ TEST_P(PostedPointerMessage, IsDiscardedByEveryWindowAndTheProgramGoesOn) {
         program.WaitUntilIdle();
     }
 
-    EXPECT_EQ(Query(form, WM_NULL), 0);
-    EXPECT_THAT(ListBoxLines(parts.list), testing::ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
+    EXPECT_EQ(tools::Query(form, WM_NULL), 0);
+    EXPECT_THAT(tools::ListBoxLines(parts.list), testing::ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
     program.Close();
     const auto exitCode = program.WaitForExit();
     ASSERT_TRUE(exitCode.has_value()) << "still running 10 s after the close request";

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Utf16.h"
 #include "WindowQueries.h"
 
 namespace e2e {
@@ -31,13 +32,11 @@ std::wstring Quoted(const std::wstring& argument) {
     return quoted + L'"';
 }
 
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
-
 }  // namespace
 
 std::wstring ProgramUnderTest::WindowsPath(std::string_view builtPath) {
     // Built on a Unix host, the path is a Unix one, which Wine maps under drive Z:.
-    std::wstring path(builtPath.begin(), builtPath.end());
+    std::wstring path = ui::win::Widen(builtPath);
     if (path.starts_with(L'/')) path.insert(0, L"Z:");
     std::replace(path.begin(), path.end(), L'/', L'\\');
     return path;
@@ -57,7 +56,8 @@ ProgramUnderTest::ProgramUnderTest(const std::wstring& executable, const std::ve
     const DWORD flags = start == Start::Suspended ? CREATE_SUSPENDED : 0;
     if (!CreateProcessW(executable.c_str(), commandLine.data(), nullptr, nullptr, FALSE, flags, nullptr, nullptr,
                         &startup, &process_))
-        throw std::runtime_error("cannot start " + Narrow(executable) + ": error " + std::to_string(GetLastError()));
+        throw std::runtime_error("cannot start " + ui::win::Narrow(executable) + ": error " +
+                                 std::to_string(GetLastError()));
 }
 
 ProgramUnderTest::~ProgramUnderTest() {
@@ -75,11 +75,11 @@ void ProgramUnderTest::Resume() const {
 }
 
 HWND ProgramUnderTest::WaitForVisibleWindow(std::wstring_view className) const {
-    const std::string wanted = className.empty() ? "window" : "window of class " + Narrow(std::wstring(className));
+    const std::string wanted = className.empty() ? "window" : "window of class " + ui::win::Narrow(className);
     const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
     while (std::chrono::steady_clock::now() < deadline) {
-        for (const HWND window : TopLevelWindowsOf(ProcessId()))
-            if (IsWindowVisible(window) && (className.empty() || HasClass(window, className))) return window;
+        for (const HWND window : tools::TopLevelWindowsOf(ProcessId()))
+            if (IsWindowVisible(window) && (className.empty() || tools::HasClass(window, className))) return window;
         if (const auto exitCode = WaitForExit(std::chrono::milliseconds(0)))
             throw std::runtime_error("the program ended with code " + std::to_string(*exitCode) + " before showing a " +
                                      wanted);
@@ -96,7 +96,7 @@ void ProgramUnderTest::WaitUntilIdle() const {
     // round trip waits for the thread to get back to its message loop.
     if (WaitForInputIdle(process_.hProcess, 10000) != 0)
         throw std::runtime_error("the program did not become idle within 10 s");
-    Query(mainWindow_, WM_NULL);
+    tools::Query(mainWindow_, WM_NULL);
 }
 
 void ProgramUnderTest::Close() const {

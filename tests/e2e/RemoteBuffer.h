@@ -52,7 +52,7 @@ template <typename T>
 RemoteAnswer<T> QueryThroughBuffer(DWORD processId, HWND window, UINT message, WPARAM wParam, T value) {
     const RemoteBuffer buffer(processId, sizeof value);
     buffer.Write(value);
-    const LRESULT result = Query(window, message, wParam, buffer.Address());
+    const LRESULT result = tools::Query(window, message, wParam, buffer.Address());
     buffer.Read(value);
     return {result, value};
 }

@@ -34,9 +34,9 @@ std::set<SeenWindow> VisibleWindowLog::Seen() const {
 
 void VisibleWindowLog::Watch(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
-        for (const HWND window : TopLevelWindowsOf(processId_)) {
+        for (const HWND window : tools::TopLevelWindowsOf(processId_)) {
             if (!IsWindowVisible(window)) continue;
-            SeenWindow seen{ClassNameOf(window), CaptionOf(window)};
+            SeenWindow seen{tools::ClassNameOf(window), CaptionOf(window)};
             const std::lock_guard lock(mutex_);
             seen_.insert(std::move(seen));
         }

@@ -19,11 +19,10 @@
 #include "HostForm.h"
 #include "ListBox.h"
 
+namespace test {
 namespace {
 
 using namespace ui::win;
-
-using test::HostForm;
 
 struct KeptCase {
     const char* name;
@@ -180,3 +179,4 @@ TEST_F(HostForm, NotificationAboutAWindowNotOursIsLeftToTheDefault) {
 }
 
 }  // namespace
+}  // namespace test

@@ -22,6 +22,7 @@
 #include "Reader.h"
 #include "StandardClasses.h"
 
+namespace test {
 namespace {
 
 using namespace ui::win;
@@ -122,7 +123,7 @@ std::string With(std::string description, const std::string& after, const std::s
 
 class DescriptionCheck : public ::testing::Test {
 public:
-    static void SetUpTestSuite() { test::InitializeApplicationOnce(); }
+    static void SetUpTestSuite() { InitializeApplicationOnce(); }
 
 protected:
     std::unique_ptr<TBandForm> Load(const std::string& form, const std::string& frame = StoredFrame) const {
@@ -260,3 +261,4 @@ TEST_F(DescriptionCheck, NoControlGoesInsideItself) {
 }
 
 }  // namespace
+}  // namespace test

@@ -19,6 +19,7 @@
 #include "Reader.h"
 #include "StandardClasses.h"
 
+namespace test {
 namespace {
 
 using namespace ui::win;
@@ -108,7 +109,7 @@ void PrintTo(const ColorCase& colorCase, std::ostream* out) { *out << colorCase.
 
 class StoredFontColor : public ::testing::TestWithParam<ColorCase> {
 public:
-    static void SetUpTestSuite() { test::InitializeApplicationOnce(); }
+    static void SetUpTestSuite() { InitializeApplicationOnce(); }
 
 protected:
     void SetUp() override {
@@ -116,7 +117,7 @@ protected:
         form = std::make_unique<TColorForm>(&Application);
         form->Create(ui::core::TReader(StandardClasses(), source));
         form->Show();
-        test::Settle();
+        Settle();
     }
 
     std::unique_ptr<TColorForm> form;
@@ -143,3 +144,4 @@ INSTANTIATE_TEST_SUITE_P(Colors, StoredFontColor,
                          [](const ::testing::TestParamInfo<ColorCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace test

@@ -22,6 +22,7 @@
 #include "Reader.h"
 #include "StandardClasses.h"
 
+namespace test {
 namespace {
 
 using namespace ui::win;
@@ -79,7 +80,7 @@ void PrintTo(const BandStep& step, std::ostream* out) { *out << step.name; }
 
 class HiddenBand : public ::testing::TestWithParam<BandStep> {
 public:
-    static void SetUpTestSuite() { test::InitializeApplicationOnce(); }
+    static void SetUpTestSuite() { InitializeApplicationOnce(); }
 
 protected:
     void SetUp() override {
@@ -88,7 +89,7 @@ protected:
         form = std::make_unique<THiddenBandForm>(&Application);
         form->Create(ui::core::TReader(StandardClasses(), source));
         form->Show();
-        ASSERT_TRUE(test::PumpUntil([this] { return GetActiveWindow() == form->Handle(); }));
+        ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == form->Handle(); }));
     }
 
     std::unique_ptr<THiddenBandForm> form;
@@ -96,7 +97,7 @@ protected:
 
 TEST_P(HiddenBand, ShowsTheControlExactlyWhileTheBandShows) {
     GetParam().step(*form->CoolBar1, *form->ComboBox1);
-    test::Settle();
+    Settle();
     const HWND combo = form->ComboBox1->Handle();
     EXPECT_EQ(IsWindowVisible(combo) != FALSE, GetParam().comboShows);
     if (!GetParam().comboShows) {
@@ -129,3 +130,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace test

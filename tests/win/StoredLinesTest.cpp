@@ -17,6 +17,7 @@
 #include "Reader.h"
 #include "StandardClasses.h"
 
+namespace test {
 namespace {
 
 using namespace ui::win;
@@ -66,7 +67,7 @@ end
 // clang-format on
 
 TEST(StoredLines, AnInstancesItemsReplaceTheFramesOwn) {
-    test::InitializeApplicationOnce();
+    InitializeApplicationOnce();
     const ui::core::test::MapDescriptionSource source(
         {{"TLINESFRAME", FrameDescription}, {"TLINESFORM", FormDescription}});
     auto form = std::make_unique<TLinesForm>(&Application);
@@ -78,3 +79,4 @@ TEST(StoredLines, AnInstancesItemsReplaceTheFramesOwn) {
 }
 
 }  // namespace
+}  // namespace test

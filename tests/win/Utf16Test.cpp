@@ -1,5 +1,7 @@
-// The short-text conversion to UTF-16 at the edge of its buffer: a text
-// either fits whole or takes the long path, never cut inside a character.
+// The conversion between UTF-8 and UTF-16 that the library, the tools and
+// the end-to-end tests share: every character comes through whole, and the
+// short-text conversion at the edge of its buffer either fits a text whole
+// or takes the long path, never cutting inside a character.
 
 #include <gtest/gtest.h>
 
@@ -7,10 +9,34 @@
 
 #include "Utf16.h"
 
+namespace test {
 namespace {
 
+using ui::win::Narrow;
 using ui::win::TWideText;
 using ui::win::Widen;
+
+struct TextCase {
+    const char* name;
+    std::string utf8;
+    std::wstring utf16;
+};
+
+void PrintTo(const TextCase& text, std::ostream* out) { *out << text.name; }
+
+class Utf16Conversion : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(Utf16Conversion, GoesBothWaysWhole) {
+    EXPECT_EQ(Widen(GetParam().utf8), GetParam().utf16);
+    EXPECT_EQ(Narrow(GetParam().utf16), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, Utf16Conversion,
+                         ::testing::Values(TextCase{"Empty", "", L""}, TextCase{"Ascii", "Form1", L"Form1"},
+                                           TextCase{"Latin", "caf\xC3\xA9", L"caf\u00E9"},
+                                           TextCase{"Cjk", "\xE6\x97\xA5\xE6\x9C\xAC", L"\u65E5\u672C"},
+                                           TextCase{"OutsideBmp", "\xF0\x9F\x98\x80", L"\U0001F600"}),
+                         [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
 struct WideCase {
     const char* name;
@@ -38,3 +64,4 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, WideText,
                          [](const ::testing::TestParamInfo<WideCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
+}  // namespace test
