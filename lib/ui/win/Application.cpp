@@ -2,10 +2,9 @@
 
 #include <commctrl.h>
 
-#include "ExceptionBoundary.h"
+#include "ErrorReport.h"
 #include "OSError.h"
 #include "PostedMessageFilter.h"
-#include "UnhandledError.h"
 #include "Utf16.h"
 #include "WindowClass.h"
 
@@ -17,8 +16,6 @@ constexpr wchar_t ApplicationWindowClass[] = L"TApplication";
 }  // namespace
 
 TApplication Application;
-
-void HandleException(std::exception_ptr error) noexcept { Application.HandleException(error); }
 
 UI_DEFINE_ABSTRACT_CLASS(TApplication, core::TComponent)
 
@@ -119,33 +116,6 @@ void TApplication::Terminate() {
     if (terminated_) return;
     terminated_ = true;
     PostQuitMessage(0);
-}
-
-void TApplication::HandleException(std::exception_ptr error) noexcept {
-    try {
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-            if (OnException)
-                OnException(e);
-            else
-                ShowException(e);
-        }
-    } catch (...) {
-        // The handler itself failed, or the error is not a std::exception: still report, never unwind.
-        MessageBoxW(nullptr, Widen(ErrorText(std::current_exception())).c_str(), Widen(Title()).c_str(),
-                    MB_OK | MB_ICONERROR | MB_TASKMODAL);
-    }
-}
-
-// Owned by a hidden form, the box would be kept off the taskbar, and closing
-// it would activate that form before it shows: until the main form shows,
-// the box is a window of its own.
-void TApplication::ShowException(const std::exception& error) const {
-    const bool mainFormShows =
-        mainForm_ != nullptr && mainForm_->HandleAllocated() && IsWindowVisible(mainForm_->Handle());
-    const HWND owner = mainFormShows ? mainForm_->Handle() : nullptr;
-    MessageBoxW(owner, Widen(error.what()).c_str(), Widen(Title()).c_str(), MB_OK | MB_ICONERROR);
 }
 
 bool TApplication::FormActivated(TCustomForm& form) {

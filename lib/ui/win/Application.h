@@ -55,6 +55,7 @@ public:
     std::string Title() const;
 
     // Replaces the default report of an error raised while handling a message.
+    // The report is ErrorReport.cpp's, where these two are defined.
     std::function<void(const std::exception&)> OnException;
     void HandleException(std::exception_ptr error) noexcept;
     void ShowException(const std::exception& error) const;
