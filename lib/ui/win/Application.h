@@ -1,6 +1,9 @@
 #pragma once
 // The application object: creates the forms, runs the message loop, and
 // reports errors that event handlers raise. It owns every form it creates.
+// Its members are defined by job: the object and its forms in
+// Application.cpp, the rest in ApplicationMessageLoop.cpp,
+// ApplicationWindow.cpp (the hidden application window) and ErrorReport.cpp.
 
 #include <windows.h>
 
@@ -55,7 +58,6 @@ public:
     std::string Title() const;
 
     // Replaces the default report of an error raised while handling a message.
-    // The report is ErrorReport.cpp's, where these two are defined.
     std::function<void(const std::exception&)> OnException;
     void HandleException(std::exception_ptr error) noexcept;
     void ShowException(const std::exception& error) const;
