@@ -1,5 +1,5 @@
 #include "Application.h"
-#include "UnhandledError.h"
+#include "ErrorReport.h"
 #include "Unit1.h"
 
 using ui::win::Application;

@@ -1,6 +1,9 @@
 #pragma once
 // The application object: creates the forms, runs the message loop, and
 // reports errors that event handlers raise. It owns every form it creates.
+// Its members are defined by job: the object and its forms in
+// Application.cpp, the rest in ApplicationMessageLoop.cpp,
+// ApplicationWindow.cpp (the hidden application window) and ErrorReport.cpp.
 
 #include <windows.h>
 

@@ -6,11 +6,6 @@
 
 #include <cstdint>
 
-namespace ui::core {
-struct TPropertyNode;
-class TReadContext;
-}  // namespace ui::core
-
 namespace ui::win {
 
 using TColor = std::int32_t;
@@ -23,11 +18,5 @@ constexpr TColor clWindowText = SystemColor(COLOR_WINDOWTEXT);
 constexpr TColor clBtnText = SystemColor(COLOR_BTNTEXT);
 
 COLORREF ColorToRGB(TColor color);
-
-// Paints a window's whole client area in one colour (WM_ERASEBKGND).
-void FillClientArea(HWND window, HDC dc, TColor color);
-
-// A colour name (clBtnFace) or an RGB integer.
-TColor ReadColor(const core::TPropertyNode& property, const core::TReadContext& context);
 
 }  // namespace ui::win

@@ -6,6 +6,7 @@
 
 #include "Color.h"
 #include "OSError.h"
+#include "Painting.h"
 #include "ReadContext.h"
 
 namespace ui::win {

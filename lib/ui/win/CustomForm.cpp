@@ -1,8 +1,10 @@
 #include "CustomForm.h"
 
 #include "Application.h"
+#include "ColorProperty.h"
 #include "Dpi.h"
 #include "ExceptionBoundary.h"
+#include "Painting.h"
 #include "ReadContext.h"
 #include "Reader.h"
 #include "ResourceDescriptionSource.h"

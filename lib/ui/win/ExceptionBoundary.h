@@ -1,18 +1,14 @@
 #pragma once
 // Where an error raised while handling a message stops: the application's
-// handler reports it and the message loop goes on. The system's frames
-// between DispatchMessage and a window procedure cannot be unwound.
+// handler reports it (ErrorReport.h) and the message loop goes on. The
+// system's frames between DispatchMessage and a window procedure cannot be
+// unwound.
 
 #include <exception>
-#include <string>
+
+#include "ErrorReport.h"
 
 namespace ui::win {
-
-// The error's own message, or a plain description when it has none.
-std::string ErrorText(std::exception_ptr error);
-
-// Reports the error through the application's handler; never throws.
-void HandleException(std::exception_ptr error) noexcept;
 
 template <class Action>
 void CallGuarded(Action&& action) noexcept {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ColorProperty.h"
 #include "OSError.h"
 #include "ReadContext.h"
 #include "Utf16.h"

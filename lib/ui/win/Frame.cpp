@@ -2,6 +2,7 @@
 
 #include "Color.h"
 #include "CustomForm.h"
+#include "Painting.h"
 
 namespace ui::win {
 namespace {

@@ -7,6 +7,11 @@
 // WM_NOTIFY, WM_CTLCOLOR*) goes on to that child's NotificationFromParent.
 // A pointer in a message's parameters is read only from a sent message: the
 // thread's message loops discard such a message posted (PostedMessageFilter.h).
+// Its members are defined by job: the window's lifetime in WinControl.cpp,
+// the window procedure and subclassing in WinControlWindowProc.cpp, the
+// notifications' hand-over in WinControlNotifications.cpp and the alignment
+// layout in WinControlAlign.cpp. Siblings' windows keep their tab order in
+// their z-order (TabOrder.h).
 
 #include <windows.h>
 
@@ -96,7 +101,10 @@ private:
     void CreateHandle();
     void DestroyHandle();
     void Attach(HWND window, WNDPROC defaultProc);
+    void Subclass(HWND window);  // a window of a system class
     void Detach();
+    // The child of this control that a notification to its window is about, or null.
+    TWinControl* NotifyingChild(UINT message, LPARAM lParam) const;
     void ApplyFont();
     void TrackWindowBounds();
     static LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
