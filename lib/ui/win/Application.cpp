@@ -2,7 +2,6 @@
 
 #include <commctrl.h>
 
-#include "ErrorReport.h"
 #include "OSError.h"
 #include "PostedMessageFilter.h"
 
@@ -21,7 +20,6 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    std::set_terminate(&ReportUnhandledError);
     DiscardPostedPointerMessages();
     const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_COOL_CLASSES};
     if (!InitCommonControlsEx(&controls)) throw EOSError("InitCommonControlsEx");

@@ -1,5 +1,7 @@
-#include "ErrorReport.h"
-
+// Reporting an error to the user, in a message box titled with the program's
+// name: an error the application handles (TApplication::HandleException and
+// ShowException), and the end of a program whose error nothing caught: a
+// message naming the error, then exit code 1.
 #include <windows.h>
 
 #include <string>
@@ -26,9 +28,13 @@ void ShowErrorBox(HWND owner, std::string_view text, UINT modality) {
     MessageBoxW(owner, Widen(text).c_str(), Widen(Application.Title()).c_str(), MB_OK | MB_ICONERROR | modality);
 }
 
-}  // namespace
+[[noreturn]] void ReportUnhandledError() noexcept {
+    const std::exception_ptr error = std::current_exception();
+    ShowErrorBox(nullptr, error ? ErrorText(error) : "the program ended abnormally", MB_TASKMODAL);
+    ExitProcess(1);
+}
 
-void HandleException(std::exception_ptr error) noexcept { Application.HandleException(error); }
+}  // namespace
 
 void TApplication::HandleException(std::exception_ptr error) noexcept {
     try {
@@ -55,18 +61,17 @@ void TApplication::ShowException(const std::exception& error) const {
     ShowErrorBox(mainFormShows ? mainForm_->Handle() : nullptr, error.what(), 0);
 }
 
-void ReportUnhandledError() noexcept {
-    const std::exception_ptr error = std::current_exception();
-    ShowErrorBox(nullptr, error ? ErrorText(error) : "the program ended abnormally", MB_TASKMODAL);
-    ExitProcess(1);
-}
-
 }  // namespace ui::win
 
-// The C++ runtime's own default handler prints to a console this program
-// does not have and brings a symbol demangler of some 45 KB along. Defining
-// it here keeps that out of the executable and makes ours the default from
-// the first instruction, before TApplication::Initialize installs it too.
+// How the start-up reports an error that nothing caught, the same on both
+// builds. Such an error ends in std::terminate on either run-time, by two
+// roads: the 32-bit one unwinds by DWARF tables and, finding no handler,
+// __cxa_throw calls std::terminate; the 64-bit one throws a Windows
+// exception, which the MinGW-w64 start-up frame around main resumes when no
+// handler takes it, and then __cxa_throw calls std::terminate too. Either
+// way std::terminate calls the run-time's default handler, which is this one
+// from the first instruction. The run-time's own would print to a console
+// this program does not have, abort, and bring a demangler of some 45 KB.
 namespace __gnu_cxx {
 void __verbose_terminate_handler() { ui::win::ReportUnhandledError(); }
 }  // namespace __gnu_cxx

@@ -1,12 +1,12 @@
 #pragma once
 // Where an error raised while handling a message stops: the application's
-// handler reports it (ErrorReport.h) and the message loop goes on. The
+// handler reports it (ErrorReport.cpp) and the message loop goes on. The
 // system's frames between DispatchMessage and a window procedure cannot be
 // unwound.
 
 #include <exception>
 
-#include "ErrorReport.h"
+#include "Application.h"
 
 namespace ui::win {
 
@@ -15,7 +15,7 @@ void CallGuarded(Action&& action) noexcept {
     try {
         action();
     } catch (...) {
-        HandleException(std::current_exception());
+        Application.HandleException(std::current_exception());
     }
 }
 
