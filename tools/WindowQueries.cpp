@@ -21,7 +21,7 @@ struct WindowsOfProcess {
     std::vector<HWND> found;
 };
 
-BOOL CALLBACK CollectIfOfProcess(HWND window, LPARAM context) {
+BOOL CALLBACK CollectIfOfProcess(HWND window, LPARAM context) noexcept {
     auto& search = *reinterpret_cast<WindowsOfProcess*>(context);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);

@@ -22,7 +22,8 @@ void RegisterFrameClass(HINSTANCE instance) {
 }
 
 // The rebar paints its bands only; the strip below them gets the face colour.
-LRESULT CALLBACK RebarBackground(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+LRESULT CALLBACK RebarBackground(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR) noexcept {
     if (message == WM_ERASEBKGND) {
         RECT client;
         GetClientRect(window, &client);

@@ -32,7 +32,7 @@ void FocusFirstControl(HWND window, const MainWindowState& state) {
     SetFocus(target != nullptr ? target : window);
 }
 
-LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     MainWindowState* state = StateOf(window);
     switch (message) {
         case WM_SHOWWINDOW:

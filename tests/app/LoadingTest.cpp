@@ -21,7 +21,7 @@ void Load(ui::core::TComponent& root) {
     ui::core::TReader(ui::win::StandardClasses(), ui::win::ExecutableDescriptions()).Load(root);
 }
 
-BOOL CALLBACK CollectName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR names) {
+BOOL CALLBACK CollectName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR names) noexcept {
     if (!IS_INTRESOURCE(name)) reinterpret_cast<std::set<std::string>*>(names)->insert(ui::win::Narrow(name));
     return TRUE;
 }

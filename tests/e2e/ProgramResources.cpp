@@ -8,7 +8,7 @@
 namespace e2e {
 namespace {
 
-BOOL CALLBACK CollectLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR languages) {
+BOOL CALLBACK CollectLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR languages) noexcept {
     reinterpret_cast<std::vector<WORD>*>(languages)->push_back(language);
     return TRUE;
 }

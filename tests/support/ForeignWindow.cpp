@@ -7,7 +7,7 @@ namespace {
 
 constexpr UINT TakeFocusMessage = WM_APP + 1;
 
-LRESULT CALLBACK ForeignProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK ForeignProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     if (message == TakeFocusMessage) {
         SetForegroundWindow(window);
         SetActiveWindow(window);

@@ -7,7 +7,7 @@
 namespace test {
 namespace {
 
-BOOL CALLBACK CountWindow(HWND window, LPARAM count) {
+BOOL CALLBACK CountWindow(HWND window, LPARAM count) noexcept {
     ++*reinterpret_cast<std::size_t*>(count);
     EnumChildWindows(window, &CountWindow, count);
     return TRUE;

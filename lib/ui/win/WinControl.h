@@ -107,7 +107,7 @@ private:
     TWinControl* NotifyingChild(UINT message, LPARAM lParam) const;
     void ApplyFont();
     void TrackWindowBounds();
-    static LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
     HWND handle_ = nullptr;
     WNDPROC defaultProc_ = nullptr;

@@ -55,20 +55,26 @@ LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) 
     return CallWindowProcW(defaultProc_, handle_, message, wParam, lParam);
 }
 
-LRESULT CALLBACK TWinControl::StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    TWinControl* control = FromHandle(window);
-    if (control == nullptr && message == WM_NCCREATE) {
-        control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        control->Attach(window, DefWindowProcW);
-    }
-    if (control == nullptr) return DefWindowProcW(window, message, wParam, lParam);
-    if (message == WM_NCDESTROY) {
-        const LRESULT result = control->DefaultHandler(message, wParam, lParam);
-        control->Detach();
-        return result;
-    }
+// The whole body is guarded: an error must not leave a procedure that the
+// system called, since only the 64-bit build could unwind through the
+// system's frames and the two builds would then part ways.
+LRESULT CALLBACK TWinControl::StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     LRESULT result = 0;
-    CallGuarded([&] { result = control->WndProc(message, wParam, lParam); });
+    CallGuarded([&] {
+        TWinControl* control = FromHandle(window);
+        if (control == nullptr && message == WM_NCCREATE) {
+            control = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            control->Attach(window, DefWindowProcW);
+        }
+        if (control == nullptr) {
+            result = DefWindowProcW(window, message, wParam, lParam);
+        } else if (message == WM_NCDESTROY) {
+            result = control->DefaultHandler(message, wParam, lParam);
+            control->Detach();
+        } else {
+            result = control->WndProc(message, wParam, lParam);
+        }
+    });
     return result;
 }
 
