@@ -1,7 +1,9 @@
-// The program's own start-up (src/main/main.cpp) with its moments recorded
-// for startup_bench (PhaseMarks.h). The form is the program's TForm1, watched
-// through the virtual members a form already has, so the library and the
-// shipped executable carry no instrumentation.
+// The program's start-up calls (src/main/main.cpp) with their moments
+// recorded for startup_bench (PhaseMarks.h). It cannot run the program's own
+// entry, since the marks sit between its calls; what start-up does besides
+// those calls is the library's, so nothing else is copied. The form is the
+// program's TForm1, watched through the virtual members a form already has,
+// so the library and the shipped executable carry no instrumentation.
 
 #include <windows.h>
 

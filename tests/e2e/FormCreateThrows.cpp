@@ -1,6 +1,8 @@
 // The program with a main form whose OnCreate handler logs, then raises an
 // error: the error is reported while the form is still hidden, and the
-// program goes on as the real one does.
+// program goes on as the real one does. It cannot run the program's own
+// entry, which creates a TForm1: its four calls are the entry's, with a form
+// class of its own. What start-up does besides those calls is the library's.
 
 #include <stdexcept>
 
