@@ -29,6 +29,13 @@ function(ui_add_test)
 
   add_executable(${arg_NAME} ${arg_SOURCES})
   target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBS} GTest::gtest_main)
+  # The headers the test sources read, parsed once per test executable
+  # rather than once per source.
+  set(common_headers <gtest/gtest.h>)
+  if(WIN32)
+    list(APPEND common_headers <windows.h>)
+  endif()
+  target_precompile_headers(${arg_NAME} PRIVATE ${common_headers})
   add_test(NAME ${arg_NAME} COMMAND ${arg_NAME})
   set_tests_properties(${arg_NAME} PROPERTIES TIMEOUT 300)
   if(CMAKE_CROSSCOMPILING_EMULATOR)
