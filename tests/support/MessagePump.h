@@ -12,8 +12,9 @@ namespace test {
 // if `done` still does not hold after `timeoutMs`: use it in ASSERT_TRUE.
 [[nodiscard]] testing::AssertionResult PumpUntil(const std::function<bool()>& done, std::string_view what,
                                                  int timeoutMs = 3000);
-// Handles messages for a fixed while. Only for a check that nothing happens:
-// an event that does not come has no condition to wait for.
+// Handles messages for a fixed while: only where there is no condition to
+// wait for, as before a check that nothing more happens, or before taking
+// figures.
 void Settle(int ms = 100);
 
 }  // namespace test
