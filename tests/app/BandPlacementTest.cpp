@@ -70,10 +70,12 @@ TEST_P(BandApplied, KeepsTheComboBoxAtItsStoredPlaceAndTheFocusInIt) {
     }
 }
 
-// Right after the start, the placement is checked from outside the process at every DPI.
+// The placement right after the start, before any band is applied again, is
+// checked from outside the process at every DPI (MonitorDpiTest).
 INSTANTIATE_TEST_SUITE_P(
     Cases, BandApplied,
-    ::testing::Values(  // The focused edit goes with the cool bar's window, and no window has the focus to hand back.
+    ::testing::Values(
+        // The focused edit goes with the cool bar's window, and no window has the focus to hand back.
         ApplyCase{"CoolBarRecreation", [](TForm1& form) { form.Frame21->CoolBar1->RecreateWnd(); }, false},
         ApplyCase{"ComboBoxRecreation", [](TForm1& form) { form.Frame21->ComboBox1->RecreateWnd(); }},
         ApplyCase{"BandUpdateWithTheSameValues",
