@@ -25,7 +25,7 @@ RECT WindowBoundsInParent(HWND window) {
 std::array<LONG, 4> Box(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
 
 std::array<LONG, 4> Scaled(std::array<LONG, 4> stored, int dpi) {
-    for (LONG& value : stored) value = MulDiv(value, dpi, 96);
+    for (LONG& value : stored) value = MulDiv(value, dpi, ui::win::DesignDpi);
     return stored;
 }
 
@@ -34,8 +34,8 @@ RECT SuggestedFor(HWND form, int dpi) {
     RECT window, client;
     GetWindowRect(form, &window);
     GetClientRect(form, &client);
-    window.right += MulDiv(281, dpi, 96) - client.right;
-    window.bottom += MulDiv(111, dpi, 96) - client.bottom;
+    window.right += MulDiv(281, dpi, ui::win::DesignDpi) - client.right;
+    window.bottom += MulDiv(111, dpi, ui::win::DesignDpi) - client.bottom;
     return window;
 }
 
@@ -48,18 +48,21 @@ int FontHeight(HWND window) {
 class DpiChange : public MainWindowFixture, public ::testing::WithParamInterface<std::vector<int>> {};
 
 TEST_P(DpiChange, ScalesFromTheStoredSizesAndGivesThemBackAt96) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     TFrame2& frame = *form->Frame21;
     for (const int dpi : GetParam()) {
         SCOPED_TRACE("at " + std::to_string(dpi) + " DPI");
         RECT suggested = SuggestedFor(form->Handle(), dpi);
         SendMessageW(form->Handle(), ui::win::WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                      reinterpret_cast<LPARAM>(&suggested));
-        Settle(20);
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                RECT window;
+                GetWindowRect(form->Handle(), &window);
+                return EqualRect(&window, &suggested) != FALSE;
+            },
+            "the window to take the suggested rectangle"));
 
-        RECT window;
-        GetWindowRect(form->Handle(), &window);
-        EXPECT_TRUE(EqualRect(&window, &suggested)) << "the window takes the suggested rectangle";
         RECT client;
         GetClientRect(form->Handle(), &client);
         EXPECT_EQ(Box(client), Scaled({0, 0, 281, 111}, dpi));
@@ -69,19 +72,20 @@ TEST_P(DpiChange, ScalesFromTheStoredSizesAndGivesThemBackAt96) {
         EXPECT_EQ(Box(frame.ComboBox1->ExplicitBounds()), Scaled({11, 0, 124, 21}, dpi));
         // The rebar centres the combo box in its band; its left edge and width are the stored ones.
         const auto combo = Box(WindowBoundsInParent(frame.ComboBox1->Handle()));
-        EXPECT_EQ((std::array{combo[0], combo[2]}), (std::array<LONG, 2>{MulDiv(11, dpi, 96), MulDiv(124, dpi, 96)}));
+        EXPECT_EQ((std::array{combo[0], combo[2]}),
+                  (std::array<LONG, 2>{MulDiv(11, dpi, ui::win::DesignDpi), MulDiv(124, dpi, ui::win::DesignDpi)}));
 
         REBARBANDINFOW band{};
         band.cbSize = sizeof(band);
         band.fMask = RBBIM_SIZE | RBBIM_CHILDSIZE | RBBIM_CHILD | RBBIM_HEADERSIZE;
         ASSERT_TRUE(SendMessageW(frame.CoolBar1->Handle(), RB_GETBANDINFOW, 0, reinterpret_cast<LPARAM>(&band)));
-        EXPECT_EQ(band.cx, static_cast<UINT>(MulDiv(133, dpi, 96)));
-        EXPECT_EQ(band.cyMinChild, static_cast<UINT>(MulDiv(21, dpi, 96)));
+        EXPECT_EQ(band.cx, static_cast<UINT>(MulDiv(133, dpi, ui::win::DesignDpi)));
+        EXPECT_EQ(band.cyMinChild, static_cast<UINT>(MulDiv(21, dpi, ui::win::DesignDpi)));
         EXPECT_EQ(band.hwndChild, frame.ComboBox1->Handle());
-        EXPECT_EQ(band.cxHeader, static_cast<UINT>(MulDiv(11, dpi, 96)));
+        EXPECT_EQ(band.cxHeader, static_cast<UINT>(MulDiv(11, dpi, ui::win::DesignDpi)));
 
-        EXPECT_EQ(FontHeight(form->ListBox1->Handle()), MulDiv(-11, dpi, 96));
-        EXPECT_EQ(FontHeight(frame.ComboBox1->Handle()), MulDiv(-11, dpi, 96));
+        EXPECT_EQ(FontHeight(form->ListBox1->Handle()), MulDiv(-11, dpi, ui::win::DesignDpi));
+        EXPECT_EQ(FontHeight(frame.ComboBox1->Handle()), MulDiv(-11, dpi, ui::win::DesignDpi));
         EXPECT_EQ(GetFocus(), frame.ComboBox1->EditHandle());
     }
     EXPECT_EQ(Log(), (std::vector<std::string>{"OnCreate", "OnShow", "OnActivate"}));

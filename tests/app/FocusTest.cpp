@@ -1,13 +1,18 @@
 // The guarded focus query of the combo boxes, the program's and the
-// library's, and the two places that act on it.
+// library's, and the cool bar that acts on it: it hands the focus back to its
+// band's control that had it, and leaves it alone while no window of the
+// thread has it.
 
 #include <windows.h>
 
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <tuple>
+#include <type_traits>
 
+#include "CoolBar.h"
 #include "ForeignWindow.h"
 #include "HostForm.h"
 #include "MainWindowFixture.h"
@@ -60,9 +65,9 @@ TEST_P(GuardedQuery, AnswersFromTheWindowThatHoldsTheFocus) {
     TCustomCombo& combo = comboBoxClass.add(*form, *parent);
     combo.SetStyle(query.style);
     list = &Add<ui::win::TListBox>(8, 120, 150, 60);
-    Show();
-    query.arrange(*this, combo);
-    Settle(20);
+    ASSERT_NO_FATAL_FAILURE(Show());
+    // Each step that arranges the focus is done when it returns: the focus is this thread's own.
+    ASSERT_NO_FATAL_FAILURE(query.arrange(*this, combo));
     EXPECT_EQ(combo.Focused(), query.focused);
     EXPECT_EQ(combo.HandleAllocated(), query.windowExists) << "asking never creates the window";
 }
@@ -97,9 +102,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name; });
 
 TEST_F(MainWindowFixture, ListHandleIsNullForTheDropDownStyle) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_NE(form->Frame21->ComboBox1->EditHandle(), nullptr);
     EXPECT_EQ(form->Frame21->ComboBox1->ListHandle(), nullptr);
+}
+
+// Counts the times its window is given the focus.
+template <class TBase>
+class TFocusCounting : public TBase {
+public:
+    using TBase::TBase;
+    int focusGiven = 0;
+
+protected:
+    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_SETFOCUS) ++focusGiven;
+        return TBase::WndProc(message, wParam, lParam);
+    }
+};
+
+template <class T>
+class CoolBarHandOver : public HostForm {};
+
+struct ComboBoxClassName {
+    template <class T>
+    static std::string GetName(int) {
+        return std::is_same_v<T, TComboBox> ? "Program" : "Library";
+    }
+};
+
+using ComboBoxClasses = ::testing::Types<TComboBox, ui::win::TComboBox>;
+TYPED_TEST_SUITE(CoolBarHandOver, ComboBoxClasses, ComboBoxClassName);
+
+// Applying a band hands the focus to its control when the control's own
+// query says it had it. Nothing on the way takes the focus away under Wine,
+// so the hand-over shows only as the focus given anew.
+TYPED_TEST(CoolBarHandOver, GivesTheFocusToTheBandsControlThatHadIt) {
+    auto& bar = this->template Add<ui::win::TCoolBar>(0, 0, 300, 40);
+    auto& combo = this->template Add<TFocusCounting<TypeParam>>(8, 100, 150, 21);
+    ASSERT_NO_FATAL_FAILURE(this->Show());
+    auto& band = static_cast<ui::win::TCoolBand&>(bar.Bands().Add());
+    band.SetControl(&combo);
+    SetFocus(combo.EditHandle());
+    combo.focusGiven = 0;
+    band.SetWidth(band.Width());
+    EXPECT_EQ(combo.focusGiven, 1);
+    EXPECT_EQ(GetFocus(), combo.EditHandle());
 }
 
 struct HandOverCase {
@@ -110,11 +158,11 @@ struct HandOverCase {
 class HandOver : public MainWindowFixture, public ::testing::WithParamInterface<HandOverCase> {};
 
 TEST_P(HandOver, LeavesTheFocusAloneWhileNoWindowOfTheThreadHasIt) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     ForeignWindow other;
-    other.TakeFocus();
-    ASSERT_EQ(GetFocus(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(other.TakeFocus());
     GetParam().handOver(*form->Frame21);
+    // A focus taken back would be no condition to wait for: it gets the time to come.
     Settle();
     EXPECT_EQ(GetFocus(), nullptr);
     EXPECT_EQ(GetForegroundWindow(), other.Handle());

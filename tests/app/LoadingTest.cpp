@@ -6,7 +6,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
+#include "ListBox.h"
 #include "MainWindowFixture.h"
 #include "MessagePump.h"
 #include "Reader.h"
@@ -70,40 +72,53 @@ TEST(Descriptions, TheFramesOwnDescriptionIsUntouchedByTheInstance) {
     EXPECT_EQ(form.Frame21->CoolBar1->Bands().Band(0).Control(), form.Frame21->ComboBox1);
 }
 
+void PressTab(bool shift) {
+    std::vector<INPUT> keys;
+    const auto key = [&](WORD vk, bool up) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        keys.push_back(input);
+    };
+    if (shift) key(VK_SHIFT, false);
+    key(VK_TAB, false);
+    key(VK_TAB, true);
+    if (shift) key(VK_SHIFT, true);
+    SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
+}
+
 TEST_F(MainWindowFixture, FrameComesFirstInTabOrderAndTabMovesBetweenControls) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     const HWND edit = form->Frame21->ComboBox1->EditHandle();
     const HWND list = form->ListBox1->Handle();
     EXPECT_EQ(GetWindow(form->Handle(), GW_CHILD), form->Frame21->Handle());
     EXPECT_EQ(GetWindow(form->Frame21->Handle(), GW_HWNDNEXT), list);
     EXPECT_EQ(GetFocus(), edit) << "the first control in tab order has the focus at start";
 
-    const auto press = [](bool shift) {
-        std::vector<INPUT> keys;
-        const auto key = [&](WORD vk, bool up) {
-            INPUT input{};
-            input.type = INPUT_KEYBOARD;
-            input.ki.wVk = vk;
-            input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-            keys.push_back(input);
-        };
-        if (shift) key(VK_SHIFT, false);
-        key(VK_TAB, false);
-        key(VK_TAB, true);
-        if (shift) key(VK_SHIFT, true);
-        SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
-        Settle();
-    };
-    press(false);
-    EXPECT_EQ(GetFocus(), list);
-    press(false);
-    EXPECT_EQ(GetFocus(), edit);
-    press(true);
-    EXPECT_EQ(GetFocus(), list);
+    // A third stop, last in tab order: with two, Tab and Shift+Tab lead to the same control.
+    auto* third = new ui::win::TListBox(form);
+    third->SetParent(form);
+    third->SetBounds(135, 60, 60, 40);
+    const HWND last = third->Handle();
+    const struct {
+        const char* keys;
+        bool shift;
+        HWND focus;
+    } steps[] = {{"Tab", false, list},
+                 {"Tab", false, last},
+                 {"Tab past the last stop", false, edit},
+                 {"Shift+Tab before the first stop", true, last},
+                 {"Shift+Tab", true, list},
+                 {"Shift+Tab", true, edit}};
+    for (const auto& step : steps) {
+        PressTab(step.shift);
+        ASSERT_TRUE(PumpUntil([&] { return GetFocus() == step.focus; }, "the focus to move")) << "after " << step.keys;
+    }
 }
 
 TEST_F(MainWindowFixture, TheWindowShowsTheProgramsIcon) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     EXPECT_NE(GetClassLongPtrW(form->Handle(), GCLP_HICON), 0) << "MAINICON, as the application's windows show it";
 }
 

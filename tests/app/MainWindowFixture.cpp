@@ -14,14 +14,14 @@ void MainWindowFixture::SetUp() {
 void MainWindowFixture::TearDown() {
     delete form;
     ui::win::Application.OnException = nullptr;
-    Settle(20);
+    // What the destruction queued is handled before the next test's windows come.
+    ui::win::Application.ProcessMessages();
 }
 
 void MainWindowFixture::Start() {
     ui::win::Application.CreateForm(form);
     form->Show();
-    PumpUntil([this] { return Log().size() >= 3; });
-    Settle();
+    ASSERT_TRUE(PumpUntil([this] { return Log().size() >= 3; }, "the three lines of the start"));
 }
 
 std::vector<std::string> MainWindowFixture::Log() const {

@@ -17,7 +17,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates Form1 and shows it, as start-up does.
+    // Creates Form1 and shows it, as start-up does, and waits for the three
+    // lines of the start; a fatal failure if they do not come.
     void Start();
     std::vector<std::string> Log() const;
 

@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(Soak, RecreationsAndBandUpdatesLeaveNothingBehind) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     TFrame2& frame = *form->Frame21;
     const ProcessFigures before = Run([&] {
         frame.ComboBox1->RecreateWnd();
@@ -68,7 +68,7 @@ struct LoggingCase {
 class LoggingSoak : public Soak, public ::testing::WithParamInterface<LoggingCase> {};
 
 TEST_P(LoggingSoak, AddsExactlyItsLinesAndKeepsOnlyThem) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     // Another form of the application, hidden: present for activations, never shown by a hide.
     auto* dialog = new ui::win::TForm(&ui::win::Application);
     dialog->SetClientSize(100, 50);

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "DpiMove.h"
-#include "MainWindowParts.h"
-#include "ProgramUnderTest.h"
+#include "StartedProgram.h"
 #include "WaitUntil.h"
 #include "WindowQueries.h"
 
@@ -21,45 +20,26 @@ using testing::ElementsAre;
 // The user switches to another application and back, as with a click or the
 // taskbar. Under a window manager the switch goes through the X server, so
 // the other application is a program of its own with an X window.
-class ApplicationSwitchTest : public testing::Test {
+class ApplicationSwitchTest : public StartedProgram {
 protected:
     void SetUp() override {
-        form = program.WaitForMainWindow();
-        program.WaitUntilIdle();
-        const MainWindowParts parts(form);
-        ASSERT_TRUE(parts.AllFound());
-        list = parts.list;
-        combo = parts.combo;
-        comboEdit = parts.edit;
-
+        ASSERT_NO_FATAL_FAILURE(StartedProgram::SetUp());
         // Started once the program has settled, so that it cannot take the
         // activation away from the program's start.
         other.emplace(L"C:\\windows\\notepad.exe", std::vector<std::wstring>{}, ProgramUnderTest::Start::Running);
         otherWindow = other->WaitForMainWindow();
         other->WaitUntilIdle();
         ASSERT_TRUE(BringToFront(otherWindow));
-        ASSERT_TRUE(WaitUntil([this] { return ProgramThread().hwndFocus == nullptr; }))
+        ASSERT_TRUE(WaitUntil([this] { return ProgramThread().hwndFocus == nullptr; }, "the program to lose the focus"))
             << "the program kept the focus on " << ProgramThread().hwndFocus;
     }
 
-    GUITHREADINFO ProgramThread() const {
-        GUITHREADINFO thread{};
-        thread.cbSize = sizeof(thread);
-        GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread);
-        return thread;
-    }
-
-    static bool BringToFront(HWND window) {
+    static testing::AssertionResult BringToFront(HWND window) {
         SetForegroundWindow(window);
-        return WaitUntil([window] { return GetForegroundWindow() == window; });
+        return WaitUntil([window] { return GetForegroundWindow() == window; }, "the window to come to the front");
     }
 
-    ProgramUnderTest program;
     std::optional<ProgramUnderTest> other;  // another application
-    HWND form = nullptr;
-    HWND list = nullptr;
-    HWND combo = nullptr;
-    HWND comboEdit = nullptr;
     HWND otherWindow = nullptr;
 };
 
@@ -68,9 +48,9 @@ TEST_F(ApplicationSwitchTest, AwayNoWindowOfTheProgramHasTheFocusNotEvenAfterABa
 
     // A move to another DPI and back: the band is laid out anew, and the
     // focus would be handed over if the program had it.
-    MoveToDpi(program.ProcessId(), form, 120);
-    MoveToDpi(program.ProcessId(), form, 96);
-    program.WaitUntilIdle();
+    MoveToDpi(program->ProcessId(), form, 120);
+    MoveToDpi(program->ProcessId(), form, ui::win::DesignDpi);
+    program->WaitUntilIdle();
 
     EXPECT_EQ(ProgramThread().hwndFocus, nullptr);
     EXPECT_EQ(ProgramThread().hwndActive, nullptr);
@@ -79,11 +59,11 @@ TEST_F(ApplicationSwitchTest, AwayNoWindowOfTheProgramHasTheFocusNotEvenAfterABa
 
 TEST_F(ApplicationSwitchTest, BackTheComboBoxHasTheFocusAndTheLogNoNewLine) {
     ASSERT_TRUE(BringToFront(form));
-    EXPECT_TRUE(WaitUntil([this] { return ProgramThread().hwndFocus == comboEdit; }))
+    EXPECT_TRUE(WaitUntil([this] { return ProgramThread().hwndFocus == parts.edit; }, "the focus in the combo box"))
         << "focus on " << ProgramThread().hwndFocus << " of class "
         << testing::PrintToString(tools::ClassNameOf(ProgramThread().hwndFocus));
     EXPECT_EQ(ProgramThread().hwndActive, form);
-    EXPECT_THAT(tools::ListBoxLines(list), ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
+    EXPECT_THAT(tools::ListBoxLines(parts.list), ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
 }
 
 }  // namespace

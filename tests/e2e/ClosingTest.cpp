@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-#include <stdexcept>
 #include <string>
 
 #include "ProgramUnderTest.h"
+#include "WaitUntil.h"
 
 namespace e2e {
 namespace {
 
 // Alt+F4 typed on the keyboard: the input goes to the foreground window, so
-// the form must be it.
+// the form must be it. Under a window manager that takes a trip through the
+// X server.
 void PressAltF4(HWND form) {
     SetForegroundWindow(form);
-    if (GetForegroundWindow() != form) throw std::runtime_error("the form is not the foreground window");
+    ASSERT_TRUE(WaitUntil([form] { return GetForegroundWindow() == form; }, "the form to be the foreground window"));
     INPUT keys[4]{};
     const WORD sequence[][2] = {{VK_MENU, 0}, {VK_F4, 0}, {VK_F4, KEYEVENTF_KEYUP}, {VK_MENU, KEYEVENTF_KEYUP}};
     for (size_t i = 0; i < std::size(keys); ++i) {
@@ -21,8 +22,7 @@ void PressAltF4(HWND form) {
         keys[i].ki.wVk = sequence[i][0];
         keys[i].ki.dwFlags = sequence[i][1];
     }
-    if (SendInput(std::size(keys), keys, sizeof(INPUT)) != std::size(keys))
-        throw std::runtime_error("SendInput failed");
+    ASSERT_EQ(SendInput(std::size(keys), keys, sizeof(INPUT)), std::size(keys)) << "SendInput failed";
 }
 
 // The close request arrives between paints: every child repainted, then
@@ -49,7 +49,7 @@ TEST_P(ClosingTest, EndsTheProcessWithCodeZero) {
     const HWND form = program.WaitForMainWindow();
     if (GetParam().afterStartSettles) program.WaitUntilIdle();
 
-    GetParam().close(program, form);
+    ASSERT_NO_FATAL_FAILURE(GetParam().close(program, form));
 
     const auto exitCode = program.WaitForExit();
     ASSERT_TRUE(exitCode.has_value()) << "still running 10 s after the close request";

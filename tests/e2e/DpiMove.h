@@ -4,10 +4,12 @@
 
 #include <windows.h>
 
+#include "Dpi.h"
+
 namespace e2e {
 
-// WM_DPICHANGED, newer than the headers' Windows version.
-constexpr UINT DpiChangedMessage = 0x02E0;
+// WM_DPICHANGED, under the name the test of posted messages gives it.
+constexpr UINT DpiChangedMessage = ui::win::WM_DPICHANGED;
 
 // Sends WM_DPICHANGED with the rectangle the system would suggest: the same
 // frame around the client area the stored one (281 x 111) needs at `dpi`.

@@ -9,6 +9,7 @@
 namespace e2e {
 
 struct MainWindowParts {
+    MainWindowParts() = default;  // none found yet
     explicit MainWindowParts(HWND form);
 
     // Success, or which part is missing.

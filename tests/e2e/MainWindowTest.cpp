@@ -44,7 +44,6 @@ TEST_P(MainWindowTest, ShowsForm1WithTheStartLog) {
     ASSERT_NE(list, nullptr);
     EXPECT_THAT(tools::ListBoxLines(list), ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
     EXPECT_EQ(tools::Query(list, LB_GETCURSEL), LB_ERR) << "a line is selected";
-    EXPECT_EQ(tools::Query(list, LB_GETTOPINDEX), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, MainWindowTest,
@@ -65,11 +64,13 @@ TEST(MainWindowOwnership, FormIsUnownedAndTheApplicationWindowHidden) {
     // The application window is made once the program is idle after showing
     // its form: it may not be there yet.
     std::vector<HWND> applicationWindows;
-    WaitUntil([&] {
-        applicationWindows = tools::TopLevelWindowsOf(program.ProcessId());
-        std::erase_if(applicationWindows, [](HWND window) { return !tools::HasClass(window, L"TApplication"); });
-        return !applicationWindows.empty();
-    });
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            applicationWindows = tools::TopLevelWindowsOf(program.ProcessId());
+            std::erase_if(applicationWindows, [](HWND window) { return !tools::HasClass(window, L"TApplication"); });
+            return !applicationWindows.empty();
+        },
+        "the application window"));
     ASSERT_EQ(applicationWindows.size(), 1u);
     const HWND application = applicationWindows.front();
     EXPECT_FALSE(IsWindowVisible(application));

@@ -35,8 +35,8 @@ std::string Trimmed(const std::string& text) {
 class ManifestTest : public testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_THAT(resources.Languages(RT_MANIFEST, MAKEINTRESOURCEW(1)), ElementsAre(EnglishUs));
-        const auto bytes = resources.Find(RT_MANIFEST, MAKEINTRESOURCEW(1));
+        ASSERT_THAT(resources.Languages(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID), ElementsAre(EnglishUs));
+        const auto bytes = resources.Find(RT_MANIFEST, CREATEPROCESS_MANIFEST_RESOURCE_ID);
         ASSERT_TRUE(bytes.has_value());
         manifest = ParseXml(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     }

@@ -4,18 +4,19 @@
 
 #include <commctrl.h>
 
+#include <optional>
 #include <string>
 
-#include "MainWindowParts.h"
-#include "ProgramUnderTest.h"
+#include "Dpi.h"
 #include "RemoteBuffer.h"
+#include "StartedProgram.h"
 #include "SystemDpiSetting.h"
 #include "WindowQueries.h"
 
 namespace e2e {
 namespace {
 
-constexpr int DesignDpi = 96;
+using ui::win::DesignDpi;
 
 // The height of a line of the form's stored font (Tahoma, Font.Height -11)
 // scaled to `dpi`, measured here: the font handle itself stays in the program.
@@ -38,16 +39,18 @@ LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
 
 // The program starts on a monitor of the given DPI and shows every stored
 // length (stored at 96) scaled to it: exactly at 96, rounded either way elsewhere.
-class MonitorDpiTest : public testing::TestWithParam<int> {};
+class MonitorDpiTest : public StartedProgram, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        setting.emplace(static_cast<DWORD>(GetParam()));
+        StartedProgram::SetUp();
+    }
+
+    std::optional<SystemDpiSetting> setting;
+};
 
 TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
     const int dpi = GetParam();
-    const SystemDpiSetting setting(static_cast<DWORD>(dpi));
-    ProgramUnderTest program;
-    const HWND form = program.WaitForMainWindow();
-    program.WaitUntilIdle();
-    const MainWindowParts parts(form);
-    ASSERT_TRUE(parts.AllFound());
     const auto [list, frame, rebar, combo, edit] = parts;
 
     RECT client{};
@@ -59,9 +62,9 @@ TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
     REBARBANDINFOW bandQuery{};
     bandQuery.cbSize = sizeof(bandQuery);
     bandQuery.fMask = RBBIM_SIZE | RBBIM_CHILDSIZE | RBBIM_HEADERSIZE;
-    const auto band = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETBANDINFOW, 0, bandQuery);
+    const auto band = QueryThroughBuffer(program->ProcessId(), rebar, RB_GETBANDINFOW, 0, bandQuery);
     ASSERT_TRUE(band.result) << "RB_GETBANDINFO failed";
-    const RECT bandRect = QueryThroughBuffer(program.ProcessId(), rebar, RB_GETRECT, 0, RECT{}).value;
+    const RECT bandRect = QueryThroughBuffer(program->ProcessId(), rebar, RB_GETRECT, 0, RECT{}).value;
 
     const struct {
         const char* what;

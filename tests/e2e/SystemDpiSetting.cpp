@@ -4,10 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "Dpi.h"
+
 namespace e2e {
 namespace {
-
-constexpr DWORD DesignDpi = 96;
 
 LSTATUS WriteLogPixels(DWORD dpi) {
     return RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
@@ -23,8 +23,8 @@ SystemDpiSetting::SystemDpiSetting(DWORD dpi) {
 
 SystemDpiSetting::~SystemDpiSetting() {
     // A destructor cannot throw; every later program would start at the wrong DPI, so say so.
-    if (const LSTATUS status = WriteLogPixels(DesignDpi); status != ERROR_SUCCESS)
-        std::fprintf(stderr, "cannot set LogPixels back to %lu: error %ld\n", DesignDpi, status);
+    if (const LSTATUS status = WriteLogPixels(ui::win::DesignDpi); status != ERROR_SUCCESS)
+        std::fprintf(stderr, "cannot set LogPixels back to %d: error %ld\n", ui::win::DesignDpi, status);
 }
 
 }  // namespace e2e

@@ -11,8 +11,9 @@ class SystemDpiSetting {
 public:
     // Throws std::runtime_error if the setting cannot be written.
     explicit SystemDpiSetting(DWORD dpi);
-    // Back to 96, not to whatever was there: a run killed halfway through
-    // must not leave the next runs at another DPI.
+    // Back to 96, not to whatever was there, as each Wine session starts
+    // with it (scripts/wine-session), so that a run killed halfway through
+    // does not leave the next runs at another DPI.
     ~SystemDpiSetting();
     SystemDpiSetting(const SystemDpiSetting&) = delete;
     SystemDpiSetting& operator=(const SystemDpiSetting&) = delete;

@@ -52,7 +52,7 @@ protected:
 };
 
 TEST_F(VersionInfoTest, IsOneEnglishUsResourceNumberedOne) {
-    EXPECT_THAT(ProgramResources().Languages(RT_VERSION, MAKEINTRESOURCEW(1)), ElementsAre(EnglishUs));
+    EXPECT_THAT(ProgramResources().Languages(RT_VERSION, MAKEINTRESOURCEW(VS_VERSION_INFO)), ElementsAre(EnglishUs));
 }
 
 TEST_F(VersionInfoTest, FixedInfoIsVersion1ForA32BitWindowsApplication) {

@@ -5,13 +5,15 @@
 
 namespace e2e {
 
-bool WaitUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+testing::AssertionResult WaitUntil(const std::function<bool()>& done, std::string_view what) {
+    constexpr auto Timeout = std::chrono::seconds(5);
+    const auto deadline = std::chrono::steady_clock::now() + Timeout;
     while (!done()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return testing::AssertionFailure() << "waited " << Timeout.count() << " s in vain for " << what;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    return true;
+    return testing::AssertionSuccess();
 }
 
 }  // namespace e2e

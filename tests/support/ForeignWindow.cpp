@@ -51,7 +51,8 @@ void ForeignWindow::Run() {
 
 void ForeignWindow::TakeFocus() {
     PostMessageW(window_, TakeFocusMessage, 0, 0);
-    PumpUntil([this] { return GetForegroundWindow() == window_ && GetFocus() == nullptr; });
+    ASSERT_TRUE(PumpUntil([this] { return GetForegroundWindow() == window_ && GetFocus() == nullptr; },
+                          "the other thread's window to take the foreground, and this thread to lose its focus"));
 }
 
 }  // namespace test

@@ -2,6 +2,8 @@
 // A visible top-level window owned by another thread: the stand-in for
 // another application taking the foreground and the focus.
 
+#include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include <thread>
@@ -16,7 +18,8 @@ public:
     ForeignWindow& operator=(const ForeignWindow&) = delete;
 
     // Makes the foreign window the foreground window with the focus, and
-    // waits until the calling thread has lost its focus.
+    // waits until the calling thread has lost its focus; a fatal failure if
+    // it has not (call it in ASSERT_NO_FATAL_FAILURE).
     void TakeFocus();
     HWND Handle() const { return window_; }
 

@@ -18,7 +18,7 @@ void HostForm::TearDown() { delete form; }
 void HostForm::Show() {
     form->CreateNew();
     form->Show();
-    PumpUntil([this] { return GetActiveWindow() == form->Handle(); });
+    ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == form->Handle(); }, "the form to be active"));
 }
 
 }  // namespace test

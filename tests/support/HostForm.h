@@ -14,7 +14,8 @@ public:
     void SetUp() override;
     void TearDown() override;
 
-    // Creates the form's window and its controls', shows it and waits until it is active.
+    // Creates the form's window and its controls', shows it and waits until
+    // it is active; a fatal failure if it does not become active.
     void Show();
 
     // A control of class T placed in the form.

@@ -2,11 +2,15 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "Application.h"
 
 namespace test {
+namespace {
 
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
+// Handles messages until `done` holds or `timeoutMs` has passed; returns `done()`.
+bool Pump(const std::function<bool()>& done, int timeoutMs) {
     const DWORD start = GetTickCount();
     for (;;) {
         ui::win::Application.ProcessMessages();
@@ -17,8 +21,15 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
     }
 }
 
+}  // namespace
+
+testing::AssertionResult PumpUntil(const std::function<bool()>& done, std::string_view what, int timeoutMs) {
+    if (Pump(done, timeoutMs)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "waited " << timeoutMs << " ms in vain for " << what;
+}
+
 void Settle(int ms) {
-    PumpUntil([] { return false; }, ms);
+    Pump([] { return false; }, ms);
 }
 
 }  // namespace test

@@ -1,13 +1,20 @@
 #pragma once
 // Drives the application's message loop from a test, one step at a time.
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <string_view>
 
 namespace test {
 
-// Handles messages until `done` holds or the time is up; returns `done()`.
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
-// Handles messages for a short while, so that posted and X events settle.
+// Handles messages until `done` holds. Fails, naming `what` it waited for,
+// if `done` still does not hold after `timeoutMs`: use it in ASSERT_TRUE.
+[[nodiscard]] testing::AssertionResult PumpUntil(const std::function<bool()>& done, std::string_view what,
+                                                 int timeoutMs = 3000);
+// Handles messages for a fixed while: only where there is no condition to
+// wait for, as before a check that nothing more happens, or before taking
+// figures.
 void Settle(int ms = 100);
 
 }  // namespace test

@@ -1,7 +1,8 @@
 // Library controls in-process under Wine: what a window re-creation keeps,
-// bounds kept under an alignment, the cool bar's focus hand-over and its
-// band controls' windows, and the notifications a parent passes on to the
-// control they are about.
+// bounds kept under an alignment, the cool bar's band controls' windows, and
+// the notifications a parent passes on to the control they are about. (The
+// cool bar's focus hand-over is tested with both combo box classes, the
+// program's and the library's, among the program's tests.)
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST_P(Recreation, KeepsTheLinesAddedBeforeAndAfterTheWindowExisted) {
     ui::core::TStrings& items = GetParam().items(control);
     const std::string longLine = "\xC3\xA9" + std::string(300, 'x');  // past any short conversion buffer
     items.Add("before");
-    Show();
+    ASSERT_NO_FATAL_FAILURE(Show());
     items.Add("after");
     items.Add(longLine);
     const HWND old = control.Handle();
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HostForm, ComboBoxKeepsItsTextAcrossRecreation) {
     auto& combo = Add<TComboBox>(8, 8, 100, 21);
     combo.SetText("typed");
-    Show();
+    ASSERT_NO_FATAL_FAILURE(Show());
     combo.RecreateWnd();
     EXPECT_EQ(combo.Text(), "typed");
     EXPECT_NE(combo.EditHandle(), nullptr);
@@ -77,39 +78,10 @@ TEST_F(HostForm, UndoingAnAlignmentRestoresTheExplicitBounds) {
     EXPECT_EQ((std::array{bar.Left(), bar.Top(), bar.Width(), bar.Height()}), (std::array{20, 30, 120, 33}));
 }
 
-// Counts the times its window is given the focus.
-class TFocusCountingComboBox : public TComboBox {
-public:
-    using TComboBox::TComboBox;
-    int focusGiven = 0;
-
-protected:
-    LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        if (message == WM_SETFOCUS) ++focusGiven;
-        return TComboBox::WndProc(message, wParam, lParam);
-    }
-};
-
-// Applying a band hands the focus to its control when the control had it.
-// Nothing on the way takes the focus away under Wine, so the hand-over shows
-// only as the focus given anew.
-TEST_F(HostForm, CoolBarHandsTheFocusToTheBandsControlThatHadIt) {
-    auto& bar = Add<TCoolBar>(0, 0, 300, 40);
-    auto& combo = Add<TFocusCountingComboBox>(8, 100, 150, 21);
-    Show();
-    auto& band = static_cast<TCoolBand&>(bar.Bands().Add());
-    band.SetControl(&combo);
-    SetFocus(combo.EditHandle());
-    combo.focusGiven = 0;
-    band.SetWidth(band.Width());
-    EXPECT_EQ(combo.focusGiven, 1);
-    EXPECT_EQ(GetFocus(), combo.EditHandle());
-}
-
 // A band's control without a window gets one inside the rebar, which carries it once.
 TEST_F(HostForm, CoolBarMakesTheWindowOfItsBandsControlInsideItself) {
     auto& bar = Add<TCoolBar>(0, 0, 300, 40);
-    Show();
+    ASSERT_NO_FATAL_FAILURE(Show());
     auto* combo = new TComboBox(form);  // no parent, and so no window yet
     bar.Bands().BeginUpdate();
     static_cast<TCoolBand&>(bar.Bands().Add()).SetControl(combo);
@@ -136,7 +108,7 @@ LPARAM Command(HWND from) { return reinterpret_cast<LPARAM>(from); }
 
 TEST_F(HostForm, ParentPassesANotificationOnToTheControlItIsAbout) {
     auto& list = Add<TRecordingListBox>(8, 8, 100, 100);
-    Show();
+    ASSERT_NO_FATAL_FAILURE(Show());
     list.received.clear();
     NMHDR header{list.Handle(), 0, NM_CLICK};
     SendMessageW(form->Handle(), WM_COMMAND, MAKEWPARAM(0, LBN_DBLCLK), Command(list.Handle()));
@@ -154,7 +126,7 @@ TEST_F(HostForm, NotificationReachesTheControlOnceThroughAContainer) {
     auto& bar = Add<TCoolBar>(0, 0, 300, 120);
     auto* list = new TRecordingListBox(form);
     list->SetParent(&bar);
-    Show();
+    ASSERT_NO_FATAL_FAILURE(Show());
     list->received.clear();
     SendMessageW(bar.Handle(), WM_COMMAND, MAKEWPARAM(0, LBN_DBLCLK), Command(list->Handle()));
     EXPECT_EQ(list->received, std::vector<UINT>{WM_COMMAND});
@@ -164,7 +136,7 @@ TEST_F(HostForm, NotificationReachesTheControlOnceThroughAContainer) {
 // no control of ours hears of it.
 TEST_F(HostForm, NotificationAboutAWindowNotOursIsLeftToTheDefault) {
     auto& list = Add<TRecordingListBox>(8, 8, 100, 100);
-    Show();
+    ASSERT_NO_FATAL_FAILURE(Show());
     const HWND button = CreateWindowExW(0, L"BUTTON", L"foreign", WS_CHILD | WS_VISIBLE, 120, 8, 80, 24, form->Handle(),
                                         nullptr, GetModuleHandleW(nullptr), nullptr);
     ASSERT_NE(button, nullptr);

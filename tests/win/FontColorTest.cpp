@@ -117,7 +117,7 @@ protected:
         form = std::make_unique<TColorForm>(&Application);
         form->Create(ui::core::TReader(StandardClasses(), source));
         form->Show();
-        Settle();
+        ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == form->Handle(); }, "the form to be active"));
     }
 
     std::unique_ptr<TColorForm> form;

@@ -89,7 +89,7 @@ protected:
         form = std::make_unique<THiddenBandForm>(&Application);
         form->Create(ui::core::TReader(StandardClasses(), source));
         form->Show();
-        ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == form->Handle(); }));
+        ASSERT_TRUE(PumpUntil([this] { return GetActiveWindow() == form->Handle(); }, "the form to be active"));
     }
 
     std::unique_ptr<THiddenBandForm> form;
@@ -97,9 +97,9 @@ protected:
 
 TEST_P(HiddenBand, ShowsTheControlExactlyWhileTheBandShows) {
     GetParam().step(*form->CoolBar1, *form->ComboBox1);
-    Settle();
     const HWND combo = form->ComboBox1->Handle();
-    EXPECT_EQ(IsWindowVisible(combo) != FALSE, GetParam().comboShows);
+    EXPECT_TRUE(PumpUntil([&] { return (IsWindowVisible(combo) != FALSE) == GetParam().comboShows; },
+                          GetParam().comboShows ? "the combo box to show" : "the combo box to hide"));
     if (!GetParam().comboShows) {
         const HWND focus = GetFocus();
         EXPECT_FALSE(focus == combo || IsChild(combo, focus)) << "a hidden combo box holds the focus";
