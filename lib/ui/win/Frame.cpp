@@ -10,7 +10,7 @@ namespace {
 // A frame shows its form's colour.
 TColor ParentFormColor(const TWinControl& control) {
     for (const TWinControl* parent = control.Parent(); parent != nullptr; parent = parent->Parent())
-        if (parent->InheritsFrom(TCustomForm::StaticClass())) return static_cast<const TCustomForm*>(parent)->Color();
+        if (const TCustomForm* form = core::ClassCast<TCustomForm>(parent)) return form->Color();
     return clBtnFace;
 }
 
