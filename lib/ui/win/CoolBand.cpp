@@ -42,9 +42,8 @@ void TCoolBand::SetControl(TWinControl* control) {
 void TCoolBand::CheckCanCarry(const TWinControl& control) const {
     const TCoolBar& coolBar = bands_.CoolBar();
     const std::string name = core::Excerpt(control.Name());
-    for (const TControl* container = &coolBar; container != nullptr; container = container->Parent()) {
-        if (container != &control) continue;
-        const char* relation = container == &coolBar ? " is the band's own cool bar" : " holds the band's cool bar";
+    if (coolBar.IsWithin(control)) {
+        const char* relation = &control == &coolBar ? " is the band's own cool bar" : " holds the band's cool bar";
         throw std::invalid_argument(name + relation + " and cannot be carried by the band");
     }
     for (int i = 0; i < bands_.Count(); ++i)
