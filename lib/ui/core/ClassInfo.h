@@ -51,8 +51,9 @@ public:                                                 \
         return info;                                                                                                 \
     }
 
-// In a source file: class information of a class that is not created by name.
-#define UI_DEFINE_ABSTRACT_CLASS(Class, Base)                                            \
+// In a source file: class information of a class that a description cannot
+// create by name (made in code, or a base of the classes it can create).
+#define UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(Class, Base)                                 \
     const ::ui::core::TClassInfo& Class::StaticClass() {                                 \
         static const ::ui::core::TClassInfo info{#Class, nullptr, &Base::StaticClass()}; \
         return info;                                                                     \

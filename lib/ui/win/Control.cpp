@@ -7,7 +7,7 @@
 
 namespace ui::win {
 
-UI_DEFINE_ABSTRACT_CLASS(TControl, core::TComponent)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TControl, core::TComponent)
 
 TControl::TControl(core::TComponent* owner) : core::TComponent(owner) {
     font_.OnChange = [this] { FontChanged(); };

@@ -26,7 +26,7 @@ void RequireNoImage(const core::TPropertyNode& property, const core::TReadContex
 
 }  // namespace
 
-UI_DEFINE_ABSTRACT_CLASS(TCoolBand, core::TCollectionItem)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TCoolBand, core::TCollectionItem)
 
 TCoolBand::TCoolBand(TCoolBands& bands) : core::TCollectionItem(bands), bands_(bands) {}
 

@@ -10,7 +10,7 @@ constexpr int DropDownLines = 8;  // the lines a dropped-down list shows
 
 }  // namespace
 
-UI_DEFINE_ABSTRACT_CLASS(TCustomCombo, TWinControl)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TCustomCombo, TWinControl)
 
 TCustomCombo::TCustomCombo(core::TComponent* owner) : TWinControl(owner) {
     SetBounds(0, 0, 145, 21);

@@ -35,7 +35,7 @@ private:
 
 }  // namespace
 
-UI_DEFINE_ABSTRACT_CLASS(TCustomForm, TWinControl)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TCustomForm, TWinControl)
 
 TCustomForm::TCustomForm(core::TComponent* owner) : TWinControl(owner) {
     SetParentFont(false);

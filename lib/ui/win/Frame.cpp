@@ -16,7 +16,7 @@ TColor ParentFormColor(const TWinControl& control) {
 
 }  // namespace
 
-UI_DEFINE_ABSTRACT_CLASS(TFrame, TWinControl)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TFrame, TWinControl)
 
 TFrame::TFrame(core::TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 320, 240); }
 

@@ -13,7 +13,7 @@
 
 namespace ui::win {
 
-UI_DEFINE_ABSTRACT_CLASS(TWinControl, TControl)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TWinControl, TControl)
 
 TWinControl::TWinControl(core::TComponent* owner) : TControl(owner) {}
 
