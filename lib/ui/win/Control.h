@@ -49,7 +49,6 @@ public:
 
     // The font the control draws with: its own, or its parent's while ParentFont is set.
     const TFont& EffectiveFont() const;
-    TFont& Font() { return font_; }
     bool ParentFont() const { return parentFont_; }
 
     // Shows the control at another DPI: bounds and the control's own font

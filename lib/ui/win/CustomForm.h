@@ -31,7 +31,6 @@ public:
     // loaded the description, or for a form built in code.
     void CreateNew();
 
-    const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     TColor Color() const { return color_; }
     SIZE ClientSize() const override;
