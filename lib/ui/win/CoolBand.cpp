@@ -12,11 +12,6 @@ namespace ui::win {
 
 namespace {
 
-// Bands draw with the cool bar's colour and bitmap; a look of their own is not supported.
-void RequireParentLook(const core::TPropertyNode& property, const core::TReadContext& context) {
-    if (!context.Boolean(property)) context.Fail(property, "a band with its own colour or bitmap is not supported");
-}
-
 // A band's image comes from the cool bar's image list, and there is none.
 void RequireNoImage(const core::TPropertyNode& property, const core::TReadContext& context) {
     if (context.Integer(property) != -1)
@@ -83,10 +78,6 @@ void TCoolBand::ReadProperty(std::string_view name, const core::TPropertyNode& p
         RequireNoImage(property, context);
     else if (name == "Visible")
         visible_ = context.Boolean(property);
-    else if (name == "FixedBackground")
-        fixedBackground_ = context.Boolean(property);
-    else if (name == "ParentColor" || name == "ParentBitmap")
-        RequireParentLook(property, context);
     else
         core::TCollectionItem::ReadProperty(name, property, context);
 }
