@@ -17,7 +17,6 @@ TCustomCombo::TCustomCombo(core::TComponent* owner) : TWinControl(owner) {
     SetTabStop(true);
 }
 
-// WM_GETTEXTLENGTH, WM_GETTEXT
 std::string TCustomCombo::Text() const {
     if (!HandleAllocated()) return text_;
     const HWND window = WindowHandle();
@@ -26,7 +25,6 @@ std::string TCustomCombo::Text() const {
     return Narrow(text);
 }
 
-// WM_SETTEXT
 void TCustomCombo::SetText(const std::string& text) {
     text_ = text;
     if (HandleAllocated()) SetWindowTextW(Handle(), Widen(text).c_str());
