@@ -3,6 +3,11 @@
 // OnCreate once the whole tree is loaded, OnShow before each hidden-to-visible
 // transition is drawn, OnActivate when the focus enters it from no form or
 // another form of the application, and OnPaint for each paint.
+// Its members are defined by job: the window's lifetime and its events in
+// CustomForm.cpp, its sizes at the monitor's DPI in CustomFormDpi.cpp,
+// restoring and moving the focus in CustomFormFocus.cpp, painting in
+// CustomFormPainting.cpp and reading its stored values in
+// CustomFormReading.cpp.
 
 #include <string>
 
@@ -59,8 +64,17 @@ protected:
     void VisibleChanged() override;
 
 private:
+    // The window's styles, which its size for a client area depends on.
+    static constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    static constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
+
+    void Deliver(const core::TNotifyEvent& event) {
+        if (event) event(this);
+    }
     void Activated();
+    void Deactivated();
     void FocusActiveControl();
+    SIZE WindowSizeForClientSize() const;
     void ResizeToClient();
     void DpiChanged(int dpi, const RECT& suggested);
     void Paint();
