@@ -32,6 +32,10 @@ void TCustomForm::CreateNew() {
     if (Visible()) ShowWindow(Handle(), SW_SHOW);
 }
 
+void TCustomForm::Deliver(const core::TNotifyEvent& event) {
+    if (event) event(this);
+}
+
 void TCustomForm::SetCaption(const std::string& caption) {
     caption_ = caption;
     if (HandleAllocated()) SetWindowTextW(Handle(), Widen(caption_).c_str());

@@ -68,9 +68,7 @@ private:
     static constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     static constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
 
-    void Deliver(const core::TNotifyEvent& event) {
-        if (event) event(this);
-    }
+    void Deliver(const core::TNotifyEvent& event);
     void Activated();
     void Deactivated();
     void FocusActiveControl();

@@ -1,16 +1,26 @@
 // The form's painting: OnPaint inside a paint cycle.
 #include "CustomForm.h"
 
-#include "ResetOnExit.h"
-
 namespace ui::win {
+namespace {
 
-// Painting ends however the paint handler leaves.
+// Ends painting however the paint handler leaves.
+class TPaintScope {
+public:
+    explicit TPaintScope(HWND window) : window_(window) { BeginPaint(window_, &paint_); }
+    ~TPaintScope() { EndPaint(window_, &paint_); }
+    TPaintScope(const TPaintScope&) = delete;
+    TPaintScope& operator=(const TPaintScope&) = delete;
+
+private:
+    HWND window_;
+    PAINTSTRUCT paint_{};
+};
+
+}  // namespace
+
 void TCustomForm::Paint() {
-    const HWND window = Handle();
-    PAINTSTRUCT paint{};
-    BeginPaint(window, &paint);
-    const core::TResetOnExit endPaint([window, &paint] { EndPaint(window, &paint); });
+    TPaintScope scope(Handle());
     Deliver(OnPaint);
 }
 
