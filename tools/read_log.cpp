@@ -1,7 +1,10 @@
 // Prints the event log of the running program, one line of its list box per
 // line of output. With --geometry, first prints the window's place on the
-// screen as WIDTHxHEIGHT+X+Y; with --close, then asks the program to close.
-// Exit codes: 0 done, 1 no such window or it did not answer, 2 bad usage.
+// screen as WIDTHxHEIGHT+X+Y; with --drawn, fails while the window or one
+// inside it still has a part to paint; with --close, then asks the program
+// to close.
+// Exit codes: 0 done, 1 no such window or it did not answer, 2 bad usage,
+// 3 not drawn yet.
 
 #include <windows.h>
 
@@ -13,16 +16,38 @@
 #include "Utf16.h"
 #include "WindowQueries.h"
 
+namespace {
+
+// A window with a part still to paint has an update region.
+BOOL CALLBACK StopAtUndrawnChild(HWND child, LPARAM undrawn) {
+    if (!GetUpdateRect(child, nullptr, FALSE)) return TRUE;
+    *reinterpret_cast<bool*>(undrawn) = true;
+    return FALSE;
+}
+
+// Whether the window and every window inside it have painted what they were asked to.
+bool Drawn(HWND window) {
+    if (GetUpdateRect(window, nullptr, FALSE)) return false;
+    bool undrawn = false;
+    EnumChildWindows(window, StopAtUndrawnChild, reinterpret_cast<LPARAM>(&undrawn));
+    return !undrawn;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     bool geometry = false;
+    bool drawn = false;
     bool close = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--geometry") == 0) {
             geometry = true;
+        } else if (std::strcmp(argv[i], "--drawn") == 0) {
+            drawn = true;
         } else if (std::strcmp(argv[i], "--close") == 0) {
             close = true;
         } else {
-            std::fputs("usage: read_log [--geometry] [--close]\n", stderr);
+            std::fputs("usage: read_log [--geometry] [--drawn] [--close]\n", stderr);
             return 2;
         }
     }
@@ -46,6 +71,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::fflush(stdout);
+    // Checked after the lines: reading them waited for the program's answers,
+    // so what it painted before has reached the screen.
+    if (drawn && !Drawn(form)) {
+        std::fputs("read_log: the window \"Form1\" is not drawn yet\n", stderr);
+        return 3;
+    }
     if (close && !PostMessageW(form, WM_CLOSE, 0, 0)) {
         std::fprintf(stderr, "read_log: cannot close the window: error %lu\n", GetLastError());
         return 1;

@@ -19,7 +19,7 @@ std::string StoredLine(int depth, std::string_view name, int value) {
 
 }  // namespace
 
-UI_DEFINE_ABSTRACT_CLASS(TListBoxForm, ui::win::TForm)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TListBoxForm, ui::win::TForm)
 
 TListBoxForm::TListBoxForm(ui::core::TComponent* owner, int listBoxCount)
     : ui::win::TForm(owner), listBoxes_(listBoxCount, nullptr) {

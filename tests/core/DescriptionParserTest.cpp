@@ -8,7 +8,7 @@
 
 #include "ReadError.h"
 
-namespace ui::core {
+namespace ui::core::test {
 namespace {
 
 using namespace std::string_literals;
@@ -465,4 +465,4 @@ TEST(TDescriptionParser, EveryTruncationIsAnErrorAndStaysInBounds) {
 }
 
 }  // namespace
-}  // namespace ui::core
+}  // namespace ui::core::test

@@ -7,9 +7,8 @@
 
 #include "ResetOnExit.h"
 
+namespace ui::core::test {
 namespace {
-
-using ui::core::TResetOnExit;
 
 TEST(ResetOnExit, ResetsOnReturnAndOnError) {
     bool busy = false;
@@ -44,3 +43,4 @@ TEST(ResetOnExit, ErrorLeavingTheScopeWinsOverAFailingReset) {
 }
 
 }  // namespace
+}  // namespace ui::core::test

@@ -17,7 +17,7 @@ std::vector<std::string> Names(const std::vector<TComponent*>& components) {
     return names;
 }
 
-UI_DEFINE_ABSTRACT_CLASS(TTestFont, TPersistent)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TTestFont, TPersistent)
 
 void TTestFont::ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) {
     if (name == "Height")
@@ -77,7 +77,7 @@ void TTestTimer::ReadProperty(std::string_view name, const TPropertyNode& proper
         TComponent::ReadProperty(name, property, context);
 }
 
-UI_DEFINE_ABSTRACT_CLASS(TTestBand, TCollectionItem)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TTestBand, TCollectionItem)
 
 void TTestBand::ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) {
     if (name == "Control")
@@ -90,7 +90,7 @@ void TTestBand::ReadProperty(std::string_view name, const TPropertyNode& propert
         TCollectionItem::ReadProperty(name, property, context);
 }
 
-UI_DEFINE_ABSTRACT_CLASS(TTestBands, TCollection)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TTestBands, TCollection)
 
 std::unique_ptr<TCollectionItem> TTestBands::CreateItem() { return std::make_unique<TTestBand>(*this); }
 

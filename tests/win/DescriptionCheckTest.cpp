@@ -1,10 +1,12 @@
-// Descriptions that parse but describe what the controls cannot be: each is
-// a read error that says what and where, before any window exists.
+// Stored values and what they do: a value the controls show reaches their
+// windows; a description that parses but describes what the controls cannot
+// be is a read error that says what and where, before any window exists.
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -223,6 +225,22 @@ INSTANTIATE_TEST_SUITE_P(
                     With(StoredFrame, "        MinHeight = 21\n", "        Text = \"Tools\""),
                     {"TBANDFRAME", {12, 16}, "Form1.Frame21.CoolBar1", "Bands[0].Text"},
                     "unknown property of TCoolBand"},
+        // A band draws with its cool bar's colour, and the cool bar has no bitmap.
+        Unbuildable{"BandParentColor",
+                    Form("Frame21.ComboBox1"),
+                    With(StoredFrame, "        MinHeight = 21\n", "        ParentColor = True"),
+                    {"TBANDFRAME", {12, 23}, "Form1.Frame21.CoolBar1", "Bands[0].ParentColor"},
+                    "unknown property of TCoolBand"},
+        Unbuildable{"BandParentBitmap",
+                    Form("Frame21.ComboBox1"),
+                    With(StoredFrame, "        MinHeight = 21\n", "        ParentBitmap = True"),
+                    {"TBANDFRAME", {12, 24}, "Form1.Frame21.CoolBar1", "Bands[0].ParentBitmap"},
+                    "unknown property of TCoolBand"},
+        Unbuildable{"BandFixedBackground",
+                    Form("Frame21.ComboBox1"),
+                    With(StoredFrame, "        MinHeight = 21\n", "        FixedBackground = False"),
+                    {"TBANDFRAME", {12, 27}, "Form1.Frame21.CoolBar1", "Bands[0].FixedBackground"},
+                    "unknown property of TCoolBand"},
         Unbuildable{"FormNotScaled",
                     With(Form("Frame21.ComboBox1"), "object Form1: TBandForm\n", "  Scaled = False"),
                     StoredFrame,
@@ -241,6 +259,106 @@ end
                     {"TBANDFORM", {4, 3}, "Form1.Frame21", ""},
                     "frame TBandFrame is stored with \"object\"; use \"inline\" so that its own description is read"}),
     [](const ::testing::TestParamInfo<Unbuildable>& info) { return std::string(info.param.name); });
+
+// The font the window draws its text with, as the system made it.
+TEXTMETRICW FontMetrics(HWND window) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return metrics;
+}
+
+// The colour the window erases its background with, over one that no case expects.
+COLORREF BackgroundColor(HWND window) {
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 4);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    SetPixel(dc, 1, 1, RGB(1, 2, 3));
+    SendMessageW(window, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    const COLORREF color = GetPixel(dc, 1, 1);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+    return color;
+}
+
+struct StoredValue {
+    const char* name;
+    std::string form;
+    std::string frame;
+    std::function<long(TBandForm&)> shown;  // what the form's windows show of the value
+    long expected;
+};
+
+void PrintTo(const StoredValue& value, std::ostream* out) { *out << value.name; }
+
+class StoredValueEffect : public DescriptionCheck, public ::testing::WithParamInterface<StoredValue> {};
+
+TEST_P(StoredValueEffect, ReachesTheWindow) {
+    const StoredValue& value = GetParam();
+    const auto form = Load(value.form, value.frame);
+    form->CreateNew();
+    EXPECT_EQ(value.shown(*form), value.expected);
+}
+
+// ListBox1 stores `line` among its own values.
+std::string WithListBoxLine(const std::string& line) {
+    return With(Form("Frame21.ComboBox1"), "    Height = 97\n", "    " + line);
+}
+
+// The form, with a client area to paint, stores `color`.
+std::string WithFormColor(const std::string& color) {
+    return With(Form("Frame21.ComboBox1"), "object Form1: TBandForm\n",
+                "  ClientWidth = 300\n  ClientHeight = 200\n  Color = " + color);
+}
+
+long ListBoxFontWeight(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmWeight; }
+long ListBoxFontItalic(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmItalic != 0; }
+long ListBoxFontUnderlined(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmUnderlined != 0; }
+long ListBoxFontStruckOut(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmStruckOut != 0; }
+// The charset the window's font asks for: on a system whose own charset is
+// ANSI, the font made for DEFAULT_CHARSET is ANSI too.
+long ListBoxFontCharset(TBandForm& form) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(form.ListBox1->Handle(), WM_GETFONT, 0, 0)), sizeof(font), &font);
+    return font.lfCharSet;
+}
+long FormBackground(TBandForm& form) { return static_cast<long>(BackgroundColor(form.Handle())); }
+
+// The height at the stored DPI that the cool bar takes back when its alignment is undone.
+long CoolBarHeightUnaligned(TBandForm& form) {
+    TCoolBar& bar = *form.Frame21->CoolBar1;
+    bar.SetAlign(TAlign::alNone);
+    RECT window;
+    GetWindowRect(bar.Handle(), &window);
+    return bar.Scale().Unapply(window.bottom - window.top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, StoredValueEffect,
+    ::testing::Values(
+        StoredValue{"FontStyleBold", WithListBoxLine("Font.Style = [fsBold]"), StoredFrame, ListBoxFontWeight, FW_BOLD},
+        StoredValue{"FontStyleItalic", WithListBoxLine("Font.Style = [fsItalic]"), StoredFrame, ListBoxFontItalic, 1},
+        StoredValue{"FontStyleUnderline", WithListBoxLine("Font.Style = [fsUnderline]"), StoredFrame,
+                    ListBoxFontUnderlined, 1},
+        StoredValue{"FontStyleStrikeOut", WithListBoxLine("Font.Style = [fsStrikeOut]"), StoredFrame,
+                    ListBoxFontStruckOut, 1},
+        StoredValue{"FontCharsetAnsi", WithListBoxLine("Font.Charset = ANSI_CHARSET"), StoredFrame, ListBoxFontCharset,
+                    ANSI_CHARSET},
+        StoredValue{"FontCharsetSymbol", WithListBoxLine("Font.Charset = SYMBOL_CHARSET"), StoredFrame,
+                    ListBoxFontCharset, SYMBOL_CHARSET},
+        StoredValue{"ColorBlack", WithFormColor("clBlack"), StoredFrame, FormBackground, RGB(0, 0, 0)},
+        StoredValue{"ColorWhite", WithFormColor("clWhite"), StoredFrame, FormBackground, RGB(255, 255, 255)},
+        StoredValue{"ColorBtnText", WithFormColor("clBtnText"), StoredFrame, FormBackground,
+                    static_cast<long>(GetSysColor(COLOR_BTNTEXT))},
+        StoredValue{"ExplicitHeight", Form("Frame21.ComboBox1"),
+                    With(StoredFrame, "    Height = 33\n", "    ExplicitHeight = 40"), CoolBarHeightUnaligned, 40}),
+    [](const ::testing::TestParamInfo<StoredValue>& info) { return std::string(info.param.name); });
 
 // Any other windowed control of the form may ride in a band: it moves into the cool bar.
 TEST_F(DescriptionCheck, BandMayCarryAnOrdinaryControlOfTheForm) {

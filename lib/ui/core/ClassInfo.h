@@ -14,8 +14,19 @@ struct TClassInfo {
     const TClassInfo* parent;
 
     bool InheritsFrom(const TClassInfo& ancestor) const {
+        return AnyInChain([&ancestor](const TClassInfo& c) { return &c == &ancestor; });
+    }
+    // By name: an inherited block names its class as the description stores it.
+    bool InheritsFrom(std::string_view ancestorName) const {
+        return AnyInChain([ancestorName](const TClassInfo& c) { return ancestorName == c.name; });
+    }
+
+private:
+    // Whether this class or one of its ancestors matches.
+    template <class Match>
+    bool AnyInChain(Match matches) const {
         for (const TClassInfo* c = this; c != nullptr; c = c->parent)
-            if (c == &ancestor) return true;
+            if (matches(*c)) return true;
         return false;
     }
 };
@@ -40,8 +51,9 @@ public:                                                 \
         return info;                                                                                                 \
     }
 
-// In a source file: class information of a class that is not created by name.
-#define UI_DEFINE_ABSTRACT_CLASS(Class, Base)                                            \
+// In a source file: class information of a class that a description cannot
+// create by name (made in code, or a base of the classes it can create).
+#define UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(Class, Base)                                 \
     const ::ui::core::TClassInfo& Class::StaticClass() {                                 \
         static const ::ui::core::TClassInfo info{#Class, nullptr, &Base::StaticClass()}; \
         return info;                                                                     \

@@ -2,8 +2,8 @@
 
 namespace ui::core {
 
-UI_DEFINE_ABSTRACT_CLASS(TCollectionItem, TPersistent)
-UI_DEFINE_ABSTRACT_CLASS(TCollection, TPersistent)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TCollectionItem, TPersistent)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TCollection, TPersistent)
 
 void TCollectionItem::Changed() { collection_.Changed(this); }
 

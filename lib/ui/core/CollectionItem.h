@@ -12,8 +12,6 @@ class TCollectionItem : public TPersistent {
 public:
     explicit TCollectionItem(TCollection& collection) : collection_(collection) {}
 
-    TCollection& Collection() const { return collection_; }
-
 protected:
     void Changed();
 

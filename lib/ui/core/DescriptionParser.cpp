@@ -5,6 +5,7 @@
 
 #include "DescriptionLexer.h"
 #include "ReadError.h"
+#include "ResetOnExit.h"
 
 namespace ui::core {
 namespace {
@@ -25,17 +26,9 @@ TObjectKind ObjectKindOf(const TDescriptionToken& opener) {
 
 // A component or property path of the error location, cut back to where it
 // was when the block that extended it ends.
-class TPathScope {
-public:
-    explicit TPathScope(std::string& path) : path_(path), outerSize_(path.size()) {}
-    ~TPathScope() { path_.resize(outerSize_); }
-    TPathScope(const TPathScope&) = delete;
-    TPathScope& operator=(const TPathScope&) = delete;
-
-private:
-    std::string& path_;
-    const std::size_t outerSize_;
-};
+auto CutBackOnExit(std::string& path) {
+    return TResetOnExit([&path, outerSize = path.size()] { path.resize(outerSize); });
+}
 
 // Recursive descent with one token of lookahead. The next token is lexed only
 // when asked for, so a lexing fault is reported with the component and
@@ -110,7 +103,7 @@ private:
         node.kind = ObjectKindOf(opener);
         node.name = TakeName("component name after \"" + opener.text + "\"");
 
-        const TPathScope componentScope(context_.componentPath);
+        const auto componentScope = CutBackOnExit(context_.componentPath);
         context_.EnterComponent(depth == 1 && !topPath_.empty() ? topPath_ : node.name);
 
         Expect(TTokenKind::Colon, "\":\" after component name " + Excerpt(node.name));
@@ -133,7 +126,7 @@ private:
         property.pos = Peek().pos;
         property.name = Take().text;
 
-        const TPathScope propertyScope(context_.property);
+        const auto propertyScope = CutBackOnExit(context_.property);
         context_.EnterProperty(property.name);
 
         Expect(TTokenKind::Equals, "\"=\" after property name " + Excerpt(property.name));
@@ -214,7 +207,7 @@ private:
         TCollectionItemNode item;
         item.pos = Take().pos;
 
-        const TPathScope itemScope(context_.property);
+        const auto itemScope = CutBackOnExit(context_.property);
         context_.EnterItem(index);
 
         while (Peek().kind == TTokenKind::Identifier) item.properties.push_back(ParseProperty(depth));

@@ -8,12 +8,6 @@
 namespace ui::core {
 namespace {
 
-bool ClassNamed(const TClassInfo& cls, const std::string& name) {
-    for (const TClassInfo* c = &cls; c != nullptr; c = c->parent)
-        if (name == c->name) return true;
-    return false;
-}
-
 // Walks a dotted name (Frame21.ComboBox1) down the ownership tree from root.
 // The first name may also be a root's field that a frame instance's
 // component took: the reference finds what the field holds.
@@ -147,7 +141,7 @@ TComponent& TReader::FindInherited(const TObjectNode& node, const TReadContext& 
     TComponent* existing = owner.FindComponent(node.name);
     if (existing == nullptr)
         context.Fail(node, std::string(owner.ClassType().name) + " inherits no component " + Excerpt(node.name));
-    if (!ClassNamed(existing->ClassType(), node.className))
+    if (!existing->ClassType().InheritsFrom(node.className))
         context.Fail(node, "inherited " + Excerpt(node.name) + " is " + existing->ClassType().name + ", not " +
                                Excerpt(node.className));
     return *existing;

@@ -2,7 +2,7 @@
 
 namespace ui::core {
 
-UI_DEFINE_ABSTRACT_CLASS(TStrings, TPersistent)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TStrings, TPersistent)
 
 void TStrings::Assign(const std::vector<std::string>& lines) {
     Clear();

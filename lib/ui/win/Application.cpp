@@ -9,7 +9,7 @@ namespace ui::win {
 
 TApplication Application;
 
-UI_DEFINE_ABSTRACT_CLASS(TApplication, core::TComponent)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TApplication, core::TComponent)
 
 TApplication::TApplication() : core::TComponent(nullptr) { SetName("Application"); }
 

@@ -7,7 +7,7 @@
 
 namespace ui::win {
 
-UI_DEFINE_ABSTRACT_CLASS(TControl, core::TComponent)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TControl, core::TComponent)
 
 TControl::TControl(core::TComponent* owner) : core::TComponent(owner) {
     font_.OnChange = [this] { FontChanged(); };
@@ -46,14 +46,19 @@ void TControl::SetAlign(TAlign align) {
 void TControl::SetParent(TWinControl* parent) {
     if (parent == parent_) return;
     // A control inside itself would make every walk up the parents endless.
-    for (const TControl* container = parent; container != nullptr; container = container->Parent())
-        if (container == this)
-            throw std::invalid_argument(
-                core::Excerpt(Name()) + " cannot be placed in " +
-                (parent == this ? "itself" : core::Excerpt(parent->Name()) + ", which it contains"));
+    if (parent != nullptr && parent->IsWithin(*this))
+        throw std::invalid_argument(
+            core::Excerpt(Name()) + " cannot be placed in " +
+            (parent == this ? "itself" : core::Excerpt(parent->Name()) + ", which it contains"));
     if (parent_ != nullptr) parent_->RemoveControl(*this);
     parent_ = parent;
     if (parent_ != nullptr) parent_->InsertControl(*this);
+}
+
+bool TControl::IsWithin(const TControl& container) const {
+    for (const TControl* control = this; control != nullptr; control = control->Parent())
+        if (control == &container) return true;
+    return false;
 }
 
 void TControl::SetVisible(bool visible) {

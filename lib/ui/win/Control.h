@@ -38,6 +38,9 @@ public:
     TWinControl* Parent() const { return parent_; }
     // Throws std::invalid_argument for a parent that is this control or inside it.
     virtual void SetParent(TWinControl* parent);
+    // Whether this control is `container` or lies inside it: the walk up the
+    // parents that keeps a control from ending up inside itself.
+    bool IsWithin(const TControl& container) const;
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
@@ -46,7 +49,6 @@ public:
 
     // The font the control draws with: its own, or its parent's while ParentFont is set.
     const TFont& EffectiveFont() const;
-    TFont& Font() { return font_; }
     bool ParentFont() const { return parentFont_; }
 
     // Shows the control at another DPI: bounds and the control's own font

@@ -8,7 +8,7 @@
 
 namespace ui::win {
 
-UI_DEFINE_ABSTRACT_CLASS(TControlStrings, core::TStrings)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TControlStrings, core::TStrings)
 
 const TControlStrings::TMessages TControlStrings::ListBoxMessages{LB_ADDSTRING, LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT,
                                                                   LB_RESETCONTENT};

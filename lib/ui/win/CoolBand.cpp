@@ -12,11 +12,6 @@ namespace ui::win {
 
 namespace {
 
-// Bands draw with the cool bar's colour and bitmap; a look of their own is not supported.
-void RequireParentLook(const core::TPropertyNode& property, const core::TReadContext& context) {
-    if (!context.Boolean(property)) context.Fail(property, "a band with its own colour or bitmap is not supported");
-}
-
 // A band's image comes from the cool bar's image list, and there is none.
 void RequireNoImage(const core::TPropertyNode& property, const core::TReadContext& context) {
     if (context.Integer(property) != -1)
@@ -26,7 +21,7 @@ void RequireNoImage(const core::TPropertyNode& property, const core::TReadContex
 
 }  // namespace
 
-UI_DEFINE_ABSTRACT_CLASS(TCoolBand, core::TCollectionItem)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TCoolBand, core::TCollectionItem)
 
 TCoolBand::TCoolBand(TCoolBands& bands) : core::TCollectionItem(bands), bands_(bands) {}
 
@@ -42,9 +37,8 @@ void TCoolBand::SetControl(TWinControl* control) {
 void TCoolBand::CheckCanCarry(const TWinControl& control) const {
     const TCoolBar& coolBar = bands_.CoolBar();
     const std::string name = core::Excerpt(control.Name());
-    for (const TControl* container = &coolBar; container != nullptr; container = container->Parent()) {
-        if (container != &control) continue;
-        const char* relation = container == &coolBar ? " is the band's own cool bar" : " holds the band's cool bar";
+    if (coolBar.IsWithin(control)) {
+        const char* relation = &control == &coolBar ? " is the band's own cool bar" : " holds the band's cool bar";
         throw std::invalid_argument(name + relation + " and cannot be carried by the band");
     }
     for (int i = 0; i < bands_.Count(); ++i)
@@ -84,10 +78,6 @@ void TCoolBand::ReadProperty(std::string_view name, const core::TPropertyNode& p
         RequireNoImage(property, context);
     else if (name == "Visible")
         visible_ = context.Boolean(property);
-    else if (name == "FixedBackground")
-        fixedBackground_ = context.Boolean(property);
-    else if (name == "ParentColor" || name == "ParentBitmap")
-        RequireParentLook(property, context);
     else
         core::TCollectionItem::ReadProperty(name, property, context);
 }

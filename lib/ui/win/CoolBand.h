@@ -26,7 +26,6 @@ public:
     void SetMinHeight(int minHeight);
     bool Visible() const { return visible_; }
     void SetVisible(bool visible);
-    bool FixedBackground() const { return fixedBackground_; }
 
     void ScaleTo(const TScale& scale);
     // The control is being freed: forget it without touching the rebar.
@@ -43,7 +42,6 @@ private:
     TScaledLength width_{0};
     TScaledLength minHeight_{25};
     bool visible_ = true;
-    bool fixedBackground_ = true;
 };
 
 }  // namespace ui::win

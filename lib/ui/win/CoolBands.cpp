@@ -4,7 +4,7 @@
 
 namespace ui::win {
 
-UI_DEFINE_ABSTRACT_CLASS(TCoolBands, core::TCollection)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TCoolBands, core::TCollection)
 
 std::unique_ptr<core::TCollectionItem> TCoolBands::CreateItem() { return std::make_unique<TCoolBand>(*this); }
 

@@ -12,8 +12,7 @@
 namespace ui::win {
 namespace {
 
-// The style bits a band's settings give.
-constexpr UINT BandStyles = RBBS_BREAK | RBBS_FIXEDBMP | RBBS_HIDDEN;
+constexpr UINT BandStyles = RBBS_BREAK | RBBS_HIDDEN;
 
 }  // namespace
 
@@ -63,8 +62,8 @@ void TCoolBar::ApplyBand(TCoolBand& band, int index, int rebarBandCount) {
     // Style bits the rebar set itself stay: Wine marks a header we set with
     // one, and forgets the header when a style without that bit comes. Each
     // band starts a row of its own.
-    info.fStyle = (inserting ? 0 : RebarBandStyle(index) & ~BandStyles) | RBBS_BREAK |
-                  (band.FixedBackground() ? RBBS_FIXEDBMP : 0) | (band.Visible() ? 0 : RBBS_HIDDEN);
+    info.fStyle =
+        (inserting ? 0 : RebarBandStyle(index) & ~BandStyles) | RBBS_BREAK | (band.Visible() ? 0 : RBBS_HIDDEN);
     info.hwndChild = control != nullptr ? control->Handle() : nullptr;
     // The rebar puts the child cxHeader past the band's left edge: where the control's own left edge is.
     info.cxHeader = control != nullptr ? std::max(0L, control->ExplicitBounds().left) : 0;

@@ -10,14 +10,13 @@ constexpr int DropDownLines = 8;  // the lines a dropped-down list shows
 
 }  // namespace
 
-UI_DEFINE_ABSTRACT_CLASS(TCustomCombo, TWinControl)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TCustomCombo, TWinControl)
 
 TCustomCombo::TCustomCombo(core::TComponent* owner) : TWinControl(owner) {
     SetBounds(0, 0, 145, 21);
     SetTabStop(true);
 }
 
-// WM_GETTEXTLENGTH, WM_GETTEXT
 std::string TCustomCombo::Text() const {
     if (!HandleAllocated()) return text_;
     const HWND window = WindowHandle();
@@ -26,7 +25,6 @@ std::string TCustomCombo::Text() const {
     return Narrow(text);
 }
 
-// WM_SETTEXT
 void TCustomCombo::SetText(const std::string& text) {
     text_ = text;
     if (HandleAllocated()) SetWindowTextW(Handle(), Widen(text).c_str());

@@ -20,7 +20,6 @@ public:
     core::TStrings& Items() { return items_; }
     std::string Text() const;
     void SetText(const std::string& text);
-    TComboBoxStyle Style() const { return style_; }
     void SetStyle(TComboBoxStyle style);
 
     HWND EditHandle() const { return FEditHandle; }

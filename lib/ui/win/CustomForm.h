@@ -3,6 +3,11 @@
 // OnCreate once the whole tree is loaded, OnShow before each hidden-to-visible
 // transition is drawn, OnActivate when the focus enters it from no form or
 // another form of the application, and OnPaint for each paint.
+// Its members are defined by job: the window's lifetime and its events in
+// CustomForm.cpp, its sizes at the monitor's DPI in CustomFormDpi.cpp,
+// restoring and moving the focus in CustomFormFocus.cpp, painting in
+// CustomFormPainting.cpp and reading its stored values in
+// CustomFormReading.cpp.
 
 #include <string>
 
@@ -31,7 +36,6 @@ public:
     // loaded the description, or for a form built in code.
     void CreateNew();
 
-    const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     TColor Color() const { return color_; }
     SIZE ClientSize() const override;
@@ -60,8 +64,15 @@ protected:
     void VisibleChanged() override;
 
 private:
+    // The window's styles, which its size for a client area depends on.
+    static constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    static constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
+
+    void Deliver(const core::TNotifyEvent& event);
     void Activated();
+    void Deactivated();
     void FocusActiveControl();
+    SIZE WindowSizeForClientSize() const;
     void ResizeToClient();
     void DpiChanged(int dpi, const RECT& suggested);
     void Paint();

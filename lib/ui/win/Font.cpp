@@ -9,7 +9,7 @@
 
 namespace ui::win {
 
-UI_DEFINE_ABSTRACT_CLASS(TFont, core::TPersistent)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TFont, core::TPersistent)
 
 TFont::~TFont() {
     if (handle_ != nullptr) DeleteObject(handle_);

@@ -19,12 +19,7 @@ public:
     TFont() = default;
     ~TFont() override;
 
-    int Height() const { return height_.Value(); }
-    const std::string& Name() const { return name_; }
     TColor Color() const { return color_; }
-    int Charset() const { return charset_; }
-    bool Bold() const { return bold_; }
-    bool Italic() const { return italic_; }
 
     void ScaleTo(const TScale& scale);
     void Assign(const TFont& source);

@@ -2,6 +2,6 @@
 
 namespace ui::win {
 
-UI_DEFINE_ABSTRACT_CLASS(TForm, TCustomForm)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TForm, TCustomForm)
 
 }  // namespace ui::win

@@ -10,13 +10,13 @@ namespace {
 // A frame shows its form's colour.
 TColor ParentFormColor(const TWinControl& control) {
     for (const TWinControl* parent = control.Parent(); parent != nullptr; parent = parent->Parent())
-        if (parent->InheritsFrom(TCustomForm::StaticClass())) return static_cast<const TCustomForm*>(parent)->Color();
+        if (const TCustomForm* form = core::ClassCast<TCustomForm>(parent)) return form->Color();
     return clBtnFace;
 }
 
 }  // namespace
 
-UI_DEFINE_ABSTRACT_CLASS(TFrame, TWinControl)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TFrame, TWinControl)
 
 TFrame::TFrame(core::TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 320, 240); }
 

@@ -8,9 +8,9 @@ bool SelectNextOnTab(const MSG& message) {
     const bool plainTab = message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
                           GetKeyState(VK_MENU) >= 0;
     if (!plainTab) return false;
-    TWinControl* root = TWinControl::FromHandle(GetAncestor(message.hwnd, GA_ROOT));
-    if (root == nullptr || !root->InheritsFrom(TCustomForm::StaticClass())) return false;
-    static_cast<TCustomForm*>(root)->SelectNext(GetKeyState(VK_SHIFT) < 0);
+    TCustomForm* form = core::ClassCast<TCustomForm>(TWinControl::FromHandle(GetAncestor(message.hwnd, GA_ROOT)));
+    if (form == nullptr) return false;
+    form->SelectNext(GetKeyState(VK_SHIFT) < 0);
     return true;
 }
 

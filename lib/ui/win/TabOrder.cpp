@@ -19,8 +19,8 @@ void PlaceInTabOrder(const TWinControl& control) {
     HWND after = HWND_TOP;
     for (TControl* sibling : InTabOrder(control.Parent()->Controls())) {
         if (sibling == &control) break;
-        if (!sibling->InheritsFrom(TWinControl::StaticClass())) continue;
-        if (const HWND window = static_cast<const TWinControl*>(sibling)->WindowHandle()) after = window;
+        const TWinControl* windowed = core::ClassCast<TWinControl>(sibling);
+        if (windowed != nullptr && windowed->WindowHandle() != nullptr) after = windowed->WindowHandle();
     }
     SetWindowPos(control.WindowHandle(), after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

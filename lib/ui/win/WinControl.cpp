@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "Frame.h"
 #include "OSError.h"
-#include "ReadContext.h"
 #include "ResetOnExit.h"
 #include "TabOrder.h"
 #include "Utf16.h"
 #include "WindowClass.h"
 
 namespace ui::win {
-namespace {
 
-bool IsWinControl(const TControl& control) { return control.InheritsFrom(TWinControl::StaticClass()); }
-
-}  // namespace
-
-UI_DEFINE_ABSTRACT_CLASS(TWinControl, TControl)
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TWinControl, TControl)
 
 TWinControl::TWinControl(core::TComponent* owner) : TControl(owner) {}
 
@@ -48,7 +41,7 @@ void TWinControl::CreateHandle() {
         creatingChildren_ = true;
         const core::TResetOnExit doneCreatingChildren([this] { creatingChildren_ = false; });
         for (TControl* control : InTabOrder(controls_))
-            if (IsWinControl(*control)) static_cast<TWinControl*>(control)->CreateHandle();
+            if (TWinControl* child = core::ClassCast<TWinControl>(control)) child->CreateHandle();
     }
     AlignControls();
     HandleCreated();
@@ -58,7 +51,7 @@ void TWinControl::CreateHandle() {
 void TWinControl::DestroyHandle() {
     if (handle_ == nullptr) return;
     for (TControl* control : controls_)
-        if (IsWinControl(*control)) static_cast<TWinControl*>(control)->DestroyHandle();
+        if (TWinControl* child = core::ClassCast<TWinControl>(control)) child->DestroyHandle();
     DestroyWnd();
 }
 
@@ -130,13 +123,13 @@ void TWinControl::SetFocus() { ::SetFocus(Handle()); }
 
 void TWinControl::InsertControl(TControl& control) {
     controls_.push_back(&control);
-    if (handle_ != nullptr && IsWinControl(control)) {
-        auto& child = static_cast<TWinControl&>(control);
-        if (child.handle_ != nullptr) {
-            ::SetParent(child.handle_, handle_);
-            child.UpdateShowing();  // the old parent may have hidden it
+    TWinControl* child = core::ClassCast<TWinControl>(&control);
+    if (handle_ != nullptr && child != nullptr) {
+        if (child->handle_ != nullptr) {
+            ::SetParent(child->handle_, handle_);
+            child->UpdateShowing();  // the old parent may have hidden it
         } else {
-            child.CreateHandle();
+            child->CreateHandle();
         }
     }
     if (control.Align() != TAlign::alNone) AlignControls();
@@ -173,18 +166,6 @@ void TWinControl::FontChanged() {
 
 void TWinControl::ApplyFont() {
     if (handle_ != nullptr) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(EffectiveFont().Handle()), TRUE);
-}
-
-void TWinControl::InsertChild(core::TComponent& child, const core::TObjectNode& node,
-                              const core::TReadContext& context) {
-    if (!child.InheritsFrom(TControl::StaticClass()))
-        context.Fail(node, std::string(child.ClassType().name) + " is not a control and cannot be placed in " +
-                               core::Excerpt(Name()));
-    // Only an inline instance reads the frame's own description; "object" would leave it empty.
-    if (child.InheritsFrom(TFrame::StaticClass()) && node.kind != core::TObjectKind::Inline)
-        context.Fail(node, std::string("frame ") + child.ClassType().name +
-                               " is stored with \"object\"; use \"inline\" so that its own description is read");
-    static_cast<TControl&>(child).SetParent(this);
 }
 
 }  // namespace ui::win

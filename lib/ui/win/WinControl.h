@@ -9,8 +9,9 @@
 // thread's message loops discard such a message posted (PostedMessageFilter.h).
 // Its members are defined by job: the window's lifetime in WinControl.cpp,
 // the window procedure and subclassing in WinControlWindowProc.cpp, the
-// notifications' hand-over in WinControlNotifications.cpp and the alignment
-// layout in WinControlAlign.cpp. Siblings' windows keep their tab order in
+// notifications' hand-over in WinControlNotifications.cpp, the alignment
+// layout in WinControlAlign.cpp and what a description may nest in it in
+// WinControlReading.cpp. Siblings' windows keep their tab order in
 // their z-order (TabOrder.h).
 
 #include <windows.h>

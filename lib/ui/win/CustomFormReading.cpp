@@ -1,0 +1,41 @@
+// The form's values read from its stored description.
+#include "CustomForm.h"
+
+#include "ColorProperty.h"
+#include "ReadContext.h"
+
+namespace ui::win {
+
+void TCustomForm::ReadProperty(std::string_view name, const core::TPropertyNode& property,
+                               core::TReadContext& context) {
+    if (name == "Caption") {
+        caption_ = context.String(property);
+    } else if (name == "ClientWidth") {
+        clientWidth_.Set(context.Integer(property, 0, MaxCoordinate), Scale());
+    } else if (name == "ClientHeight") {
+        clientHeight_.Set(context.Integer(property, 0, MaxCoordinate), Scale());
+    } else if (name == "Color") {
+        color_ = ReadColor(property, context);
+    } else if (name == "OldCreateOrder") {
+        if (context.Boolean(property))
+            context.Fail(property, "only the creation event after loading (False) is supported");
+    } else if (name == "PixelsPerInch") {
+        pixelsPerInch_ = context.Integer(property, 24, 960);
+    } else if (name == "TextHeight") {
+        // Checked only: the height of the designer's font, for scaling by
+        // text; this form scales by PixelsPerInch and its monitor's DPI instead.
+        context.Integer(property, 1, 1000);
+    } else if (name == "OnCreate") {
+        OnCreate = context.Event(property);
+    } else if (name == "OnShow") {
+        OnShow = context.Event(property);
+    } else if (name == "OnActivate") {
+        OnActivate = context.Event(property);
+    } else if (name == "OnPaint") {
+        OnPaint = context.Event(property);
+    } else {
+        TWinControl::ReadProperty(name, property, context);
+    }
+}
+
+}  // namespace ui::win
