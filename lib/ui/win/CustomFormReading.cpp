@@ -1,10 +1,23 @@
 // The form's values read from its stored description.
 #include "CustomForm.h"
 
+#include <utility>
+
 #include "ColorProperty.h"
 #include "ReadContext.h"
 
 namespace ui::win {
+namespace {
+
+// The form's events, each bound to the handler its stored value names.
+constexpr std::pair<std::string_view, core::TNotifyEvent TCustomForm::*> Events[] = {
+    {"OnCreate", &TCustomForm::OnCreate},
+    {"OnShow", &TCustomForm::OnShow},
+    {"OnActivate", &TCustomForm::OnActivate},
+    {"OnPaint", &TCustomForm::OnPaint},
+};
+
+}  // namespace
 
 void TCustomForm::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                                core::TReadContext& context) {
@@ -25,15 +38,13 @@ void TCustomForm::ReadProperty(std::string_view name, const core::TPropertyNode&
         // Checked only: the height of the designer's font, for scaling by
         // text; this form scales by PixelsPerInch and its monitor's DPI instead.
         context.Integer(property, 1, 1000);
-    } else if (name == "OnCreate") {
-        OnCreate = context.Event(property);
-    } else if (name == "OnShow") {
-        OnShow = context.Event(property);
-    } else if (name == "OnActivate") {
-        OnActivate = context.Event(property);
-    } else if (name == "OnPaint") {
-        OnPaint = context.Event(property);
     } else {
+        for (const auto& [eventName, event] : Events) {
+            if (name == eventName) {
+                this->*event = context.Event(property);
+                return;
+            }
+        }
         TWinControl::ReadProperty(name, property, context);
     }
 }
