@@ -4,7 +4,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "MainWindowParts.h"
 #include "ProgramUnderTest.h"
+#include "WaitUntil.h"
+#include "WindowQueries.h"
 
 namespace e2e {
 namespace {
@@ -32,6 +35,21 @@ void CloseWhilePainting(const ProgramUnderTest& program, HWND form) {
         RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
     program.Close();
     for (int i = 0; i < 20; ++i) RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+// Right-clicked, the edit part opens its context menu, whose own message
+// loop runs until the menu closes. Returns once the menu shows.
+void OpenTheEditsContextMenu(const ProgramUnderTest& program, HWND form) {
+    const MainWindowParts parts(form);
+    if (!parts.AllFound()) throw std::runtime_error(parts.AllFound().message());
+    if (!PostMessageW(parts.edit, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(parts.edit), MAKELPARAM(-1, -1)))
+        throw std::runtime_error("cannot post WM_CONTEXTMENU: error " + std::to_string(GetLastError()));
+    const bool shown = WaitUntil([&] {
+        for (const HWND window : tools::TopLevelWindowsOf(program.ProcessId()))
+            if (tools::HasClass(window, L"#32768") && IsWindowVisible(window)) return true;
+        return false;
+    });
+    if (!shown) throw std::runtime_error("the edit part's context menu did not open");
 }
 
 struct CloseRequest {
@@ -62,7 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseRequest{"AltF4", true, [](const ProgramUnderTest&, HWND form) { PressAltF4(form); }},
                     CloseRequest{"WmCloseAsSoonAsShown", false,
                                  [](const ProgramUnderTest& program, HWND) { program.Close(); }},
-                    CloseRequest{"WmCloseWhilePainting", true, CloseWhilePainting}),
+                    CloseRequest{"WmCloseWhilePainting", true, CloseWhilePainting},
+                    CloseRequest{"WmCloseWithAContextMenuOpen", true,
+                                 [](const ProgramUnderTest& program, HWND form) {
+                                     OpenTheEditsContextMenu(program, form);
+                                     program.Close();
+                                 }},
+                    CloseRequest{"SystemMenuCloseWithAContextMenuOpen", true,
+                                 [](const ProgramUnderTest& program, HWND form) {
+                                     OpenTheEditsContextMenu(program, form);
+                                     PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0);
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
