@@ -68,13 +68,17 @@ bool MeansSomething(UINT message) {
 }
 
 // Messages posted between two checks that the program has handled them all.
-// Wine's queue holds a few thousand.
+// Wine's queue is bounded.
 constexpr UINT MessagesPerBatch = 16;
 
 struct Target {
     HWND window;  // null: the thread, through PostThreadMessage
     std::string name;
 };
+
+long long SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
+}
 
 std::string Hex(UINT number) {
     char text[16];
@@ -217,10 +221,14 @@ TEST(HostileMessage, EveryNumberToEveryWindowOfTheThreadLeavesTheProgramWorking)
         }
         ASSERT_TRUE(HandledSoFar(program, parts.list, threadId))
             << "after posting messages " << Hex(first) << " to " << Hex(first + MessagesPerBatch - 1);
+        if ((first + MessagesPerBatch) % 0x1000 == 0) {
+            std::printf("up to %s: %lld messages posted, %lld s\n", Hex(first + MessagesPerBatch - 1).c_str(),
+                        postsDelivered, SecondsSince(started));
+            std::fflush(stdout);
+        }
     }
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - started);
-    std::printf("%lld messages posted in %lld s; modal loops ended: %d\n", postsDelivered,
-                static_cast<long long>(seconds.count()), modalLoopsEnded);
+    std::printf("%lld messages posted in %lld s; modal loops ended: %d\n", postsDelivered, SecondsSince(started),
+                modalLoopsEnded);
 
     EXPECT_EQ(tools::Query(form, WM_NULL), 0);
     EXPECT_THAT(tools::ListBoxLines(parts.list), testing::ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));

@@ -94,10 +94,11 @@ bool NamesATimerProcedure(const MSG& message) {
 // The window of the thread's COM apartment. The program uses no COM: the
 // system's IME support starts it when a window of the thread is activated,
 // and the IME stays, for typing in the edit controls. COM posts WM_USER (a
-// call to run) and WM_USER + 1 (an object to host) to this window, each with
-// a pointer, from the process's own threads and only to reach an object this
-// thread handed out to another apartment. Nothing in this thread hands one
-// out, so dropping them drops nothing legitimate.
+// call to run) to this window, with a pointer, from the process's own
+// threads, only for a call into an object this thread handed out to another
+// apartment; WM_USER + 1 (an object to host) it sends, and this hook never
+// sees a sent message. Nothing in this thread hands an object out, so
+// dropping them drops nothing legitimate.
 bool ForTheComApartment(const MSG& message) {
     return (message.message == WM_USER || message.message == WM_USER + 1) &&
            HasClass(message.hwnd, L"OleMainThreadWndClass");
