@@ -3,8 +3,10 @@
 #include <ostream>
 #include <string>
 
+#include "MainWindowParts.h"
 #include "ProgramUnderTest.h"
 #include "WaitUntil.h"
+#include "WindowQueries.h"
 
 namespace e2e {
 namespace {
@@ -32,6 +34,22 @@ void CloseWhilePainting(const ProgramUnderTest& program, HWND form) {
         RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
     program.Close();
     for (int i = 0; i < 20; ++i) RedrawWindow(form, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+// Right-clicked, the edit part opens its context menu, whose own message
+// loop runs until the menu closes. Returns once the menu shows.
+void OpenTheEditsContextMenu(const ProgramUnderTest& program, HWND form) {
+    const MainWindowParts parts(form);
+    ASSERT_TRUE(parts.AllFound());
+    ASSERT_TRUE(PostMessageW(parts.edit, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(parts.edit), MAKELPARAM(-1, -1)))
+        << "cannot post WM_CONTEXTMENU: error " << GetLastError();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const HWND window : tools::TopLevelWindowsOf(program.ProcessId()))
+                if (tools::HasClass(window, L"#32768") && IsWindowVisible(window)) return true;
+            return false;
+        },
+        "the edit part's context menu to show"));
 }
 
 struct CloseRequest {
@@ -62,7 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
                     CloseRequest{"AltF4", true, [](const ProgramUnderTest&, HWND form) { PressAltF4(form); }},
                     CloseRequest{"WmCloseAsSoonAsShown", false,
                                  [](const ProgramUnderTest& program, HWND) { program.Close(); }},
-                    CloseRequest{"WmCloseWhilePainting", true, CloseWhilePainting}),
+                    CloseRequest{"WmCloseWhilePainting", true, CloseWhilePainting},
+                    CloseRequest{"WmCloseWithAContextMenuOpen", true,
+                                 [](const ProgramUnderTest& program, HWND form) {
+                                     ASSERT_NO_FATAL_FAILURE(OpenTheEditsContextMenu(program, form));
+                                     program.Close();
+                                 }},
+                    CloseRequest{"SystemMenuCloseWithAContextMenuOpen", true,
+                                 [](const ProgramUnderTest& program, HWND form) {
+                                     ASSERT_NO_FATAL_FAILURE(OpenTheEditsContextMenu(program, form));
+                                     ASSERT_TRUE(PostMessageW(form, WM_SYSCOMMAND, SC_CLOSE, 0));
+                                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

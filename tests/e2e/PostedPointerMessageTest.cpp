@@ -1,6 +1,8 @@
 // Any process can post any message to the program's windows. A message whose
 // parameter is a pointer, posted with a null or unreadable one, must neither
-// end the program nor change what it shows.
+// end the program nor change what it shows. HostileMessageTest posts every
+// number, for many minutes; this test posts the known pointer messages in a
+// few seconds, in the program's loop and in an error box's.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -40,6 +40,10 @@ void TApplication::ProcessMessage(MSG& message) {
 void TApplication::Terminate() {
     if (terminated_) return;
     terminated_ = true;
+    // An open menu, such as an edit's context menu, runs a message loop of
+    // its own that WM_QUIT does not end: close it, so that the quit reaches
+    // ours at once.
+    EndMenu();
     PostQuitMessage(0);
 }
 

@@ -7,12 +7,14 @@
 #include <iterator>
 
 #include "Dpi.h"
+#include "ExceptionBoundary.h"
 #include "OSError.h"
 
 namespace ui::win {
 namespace {
 
 constexpr UINT RebarGetBandInfoOld = WM_USER + 5;  // the first rebar's RB_GETBANDINFO, still answered
+constexpr UINT SystemTimerMessage = 0x0118;        // WM_SYSTIMER: the system's own timers, such as the caret's
 
 bool HasClass(HWND window, const wchar_t* className) {
     wchar_t name[32];
@@ -20,29 +22,42 @@ bool HasClass(HWND window, const wchar_t* className) {
 }
 
 // Messages to our windows whose parameter is a pointer that the library or
-// the window's own procedure reads or writes. PostMessage refuses most of the
-// system's below WM_USER itself (WM_SETTEXT, WM_WINDOWPOSCHANGING,
-// LB_ADDSTRING, EM_GETLINE...), but not these: WM_NOTIFY and WM_DPICHANGED,
-// read by the library; WM_GETTITLEBARINFOEX, filled by DefWindowProc;
-// CB_GETCOMBOBOXINFO; EM_SETWORDBREAKPROC, whose procedure the edit part
-// calls on a double click; and from WM_USER up, where a number's meaning
-// depends on the window class, the pointer messages of the edit, the combo
-// box and the rebar. Posted with a null or unreadable pointer, most of them
-// ended the program under Wine. The library's other reads, WM_NCCREATE and
-// WM_WINDOWPOSCHANGED, are listed too, so that they do not rest on the
-// poster's PostMessage.
+// the window's own procedure reads or writes, or that tell a window it is
+// being created or destroyed. PostMessage refuses most of the system's below
+// WM_USER itself (WM_SETTEXT, WM_WINDOWPOSCHANGING, LB_ADDSTRING,
+// EM_GETLINE...), but not these: WM_CREATE and WM_DESTROY, after which a
+// system control builds or frees its state (a posted WM_DESTROY emptied the
+// list box for good), and WM_NCDESTROY, after which a control of ours lets go
+// of its window; WM_NOTIFY and WM_DPICHANGED, read by the library;
+// WM_GETTITLEBARINFOEX, filled by DefWindowProc; WM_IME_CONTROL and
+// WM_IME_REQUEST, which the system and the IME send with a structure to fill
+// (the edit part answers IMR_QUERYCHARPOSITION); CB_GETCOMBOBOXINFO;
+// EM_SETWORDBREAKPROC, whose procedure the edit part calls on a double click;
+// and from WM_USER up, where a number's meaning depends on the window class,
+// the pointer messages of the edit, the combo box and the rebar. Posted with
+// a null or unreadable pointer, most of them ended the program under Wine.
+// The library's other reads, WM_NCCREATE and WM_WINDOWPOSCHANGED, are listed
+// too, so that they do not rest on the poster's PostMessage.
 bool OnlyEverSent(const MSG& message) {
     switch (message.message) {
+        case WM_CREATE:
+        case WM_DESTROY:
         case WM_NCCREATE:
+        case WM_NCDESTROY:
         case WM_WINDOWPOSCHANGED:
         case WM_NOTIFY:
         case WM_DPICHANGED:
         case WM_GETTITLEBARINFOEX:
+        case WM_IME_CONTROL:
+        case WM_IME_REQUEST:
         case CB_GETCOMBOBOXINFO:
         case EM_SETWORDBREAKPROC: return true;
         case EM_SETCUEBANNER:
         case EM_GETCUEBANNER:
-        case EM_SHOWBALLOONTIP: return HasClass(message.hwnd, WC_EDITW);
+        case EM_SHOWBALLOONTIP:
+        // Not a pointer, but a margin wider than the edit makes Wine's edit
+        // loop forever placing the caret; the library sets no margins.
+        case EM_SETMARGINS: return HasClass(message.hwnd, WC_EDITW);
         case CB_SETCUEBANNER:
         case CB_GETCUEBANNER: return HasClass(message.hwnd, WC_COMBOBOXW);
         case RB_INSERTBANDA:
@@ -67,16 +82,42 @@ bool OnlyEverSent(const MSG& message) {
     }
 }
 
-LRESULT CALLBACK GetMessageHook(int code, WPARAM removal, LPARAM lParam) {
-    if (code == HC_ACTION) {
-        MSG& message = *reinterpret_cast<MSG*>(lParam);
-        if (OnlyEverSent(message)) {
-            message.message = WM_NULL;
-            message.wParam = 0;
-            message.lParam = 0;
+// A timer message carries the procedure of a timer set with one, and
+// DispatchMessage calls it. Windows checks it against the thread's timers;
+// Wine does not, so a posted one would make the program call any address.
+// Neither the library nor the system's controls in this thread set a timer
+// with a procedure: their timers come to the window procedure, with none.
+bool NamesATimerProcedure(const MSG& message) {
+    return (message.message == WM_TIMER || message.message == SystemTimerMessage) && message.lParam != 0;
+}
+
+// The window of the thread's COM apartment. The program uses no COM: the
+// system's IME support starts it when a window of the thread is activated,
+// and the IME stays, for typing in the edit controls. COM posts WM_USER (a
+// call to run) to this window, with a pointer, from the process's own
+// threads, only for a call into an object this thread handed out to another
+// apartment; WM_USER + 1 (an object to host) it sends, and this hook never
+// sees a sent message. Nothing in this thread hands an object out, so
+// dropping them drops nothing legitimate.
+bool ForTheComApartment(const MSG& message) {
+    return (message.message == WM_USER || message.message == WM_USER + 1) &&
+           HasClass(message.hwnd, L"OleMainThreadWndClass");
+}
+
+LRESULT CALLBACK GetMessageHook(int code, WPARAM removal, LPARAM lParam) noexcept {
+    LRESULT result = 0;
+    CallGuarded([&] {
+        if (code == HC_ACTION) {
+            MSG& message = *reinterpret_cast<MSG*>(lParam);
+            if (OnlyEverSent(message) || NamesATimerProcedure(message) || ForTheComApartment(message)) {
+                message.message = WM_NULL;
+                message.wParam = 0;
+                message.lParam = 0;
+            }
         }
-    }
-    return CallNextHookEx(nullptr, code, removal, lParam);
+        result = CallNextHookEx(nullptr, code, removal, lParam);
+    });
+    return result;
 }
 
 }  // namespace

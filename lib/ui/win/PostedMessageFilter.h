@@ -3,6 +3,8 @@
 // parameters. The system only ever sends a message whose parameter points
 // into the receiver's memory, and then with a valid pointer: posted, such a
 // message comes from a broken or hostile process, and reading it would fault.
+// The same holds for a timer message that names a procedure, and for the
+// calls COM delivers to the thread's apartment window.
 
 namespace ui::win {
 
