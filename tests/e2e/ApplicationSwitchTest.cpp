@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Dpi.h"
 #include "DpiMove.h"
 #include "StartedProgram.h"
 #include "WaitUntil.h"

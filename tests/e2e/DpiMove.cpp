@@ -1,5 +1,6 @@
 #include "DpiMove.h"
 
+#include "Dpi.h"
 #include "RemoteBuffer.h"
 
 namespace e2e {

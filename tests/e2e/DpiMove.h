@@ -4,12 +4,7 @@
 
 #include <windows.h>
 
-#include "Dpi.h"
-
 namespace e2e {
-
-// WM_DPICHANGED, under the name the test of posted messages gives it.
-constexpr UINT DpiChangedMessage = ui::win::WM_DPICHANGED;
 
 // Sends WM_DPICHANGED with the rectangle the system would suggest: the same
 // frame around the client area the stored one (281 x 111) needs at `dpi`.

@@ -12,10 +12,10 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "HandledSoFar.h"
 #include "MainWindowParts.h"
 #include "ProgramUnderTest.h"
 #include "WaitUntil.h"
@@ -136,38 +136,13 @@ bool LetGoOfModalLoop(DWORD threadId) {
 
 int modalLoopsEnded = 0;
 
-// Posted messages are handled in order: once the list box holds the item
-// data posted last, every message posted before it has been handled.
-testing::AssertionResult HandledSoFar(const ProgramUnderTest& program, HWND list, DWORD threadId) {
-    static LPARAM token = 0x10000;
-    ++token;
-    if (!PostMessageW(list, LB_SETITEMDATA, 0, token))
-        return testing::AssertionFailure() << "cannot post to the list box: error " << GetLastError();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    auto letGoAfter = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (const auto exitCode = program.WaitForExit(std::chrono::milliseconds(0)))
-            return testing::AssertionFailure() << "the program ended with code " << *exitCode;
-        DWORD_PTR data = 0;
-        if (SendMessageTimeoutW(list, LB_GETITEMDATA, 0, 0, SMTO_ABORTIFHUNG, 1000, &data) &&
-            static_cast<LPARAM>(data) == token)
-            return testing::AssertionSuccess();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        if (std::chrono::steady_clock::now() > letGoAfter && LetGoOfModalLoop(threadId)) {
-            ++modalLoopsEnded;
-            letGoAfter = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
-        }
-    }
+// Where the thread stands, for a failure: its flags and the window with the mouse capture.
+std::string StateOf(DWORD threadId) {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
     GetGUIThreadInfo(threadId, &info);
-
-    DWORD_PTR data = 0;
-    const bool answers = SendMessageTimeoutW(list, LB_GETITEMDATA, 0, 0, SMTO_ABORTIFHUNG, 1000, &data) != 0;
-    return testing::AssertionFailure() << "the posted messages were not handled within 10 s (the list box "
-                                       << (answers ? "answers, item data " + std::to_string(data) : "does not answer")
-                                       << "; thread flags " << info.flags << ", capture "
-                                       << (info.hwndCapture != nullptr ? Describe(info.hwndCapture) : "none") << ")";
+    return "thread flags " + std::to_string(info.flags) + ", capture " +
+           (info.hwndCapture != nullptr ? Describe(info.hwndCapture) : "none");
 }
 
 long long postsDelivered = 0;
@@ -203,11 +178,13 @@ TEST(HostileMessage, EveryNumberToEveryWindowOfTheThreadLeavesTheProgramWorking)
     ASSERT_TRUE(parts.AllFound());
     const DWORD threadId = GetWindowThreadProcessId(form, nullptr);
     // The hidden application window is made once the program is idle.
-    ASSERT_TRUE(WaitUntil([&] {
-        for (const Target& target : TargetsOfThread(threadId))
-            if (target.window != nullptr && tools::HasClass(target.window, L"TApplication")) return true;
-        return false;
-    })) << "the program made no application window";
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (const Target& target : TargetsOfThread(threadId))
+                if (target.window != nullptr && tools::HasClass(target.window, L"TApplication")) return true;
+            return false;
+        },
+        "the program's application window"));
     const std::vector<Target> targets = TargetsOfThread(threadId);
     std::string names;
     for (const Target& target : targets) names += "\n  " + target.name;
@@ -219,8 +196,9 @@ TEST(HostileMessage, EveryNumberToEveryWindowOfTheThreadLeavesTheProgramWorking)
             if (!MeansSomething(message)) continue;
             for (const Target& target : targets) ASSERT_TRUE(Post(program, target, threadId, message));
         }
-        ASSERT_TRUE(HandledSoFar(program, parts.list, threadId))
-            << "after posting messages " << Hex(first) << " to " << Hex(first + MessagesPerBatch - 1);
+        ASSERT_TRUE(HandledSoFar(program, parts.list, [&] { modalLoopsEnded += LetGoOfModalLoop(threadId); }))
+            << "after posting messages " << Hex(first) << " to " << Hex(first + MessagesPerBatch - 1) << "; "
+            << StateOf(threadId);
         if ((first + MessagesPerBatch) % 0x1000 == 0) {
             std::printf("up to %s: %lld messages posted, %lld s\n", Hex(first + MessagesPerBatch - 1).c_str(),
                         postsDelivered, SecondsSince(started));

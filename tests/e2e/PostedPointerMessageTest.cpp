@@ -11,14 +11,13 @@
 
 #include <commctrl.h>
 
-#include <chrono>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <utility>
 
-#include "DpiMove.h"
+#include "Dpi.h"
+#include "HandledSoFar.h"
 #include "MainWindowParts.h"
 #include "ProgramUnderTest.h"
 #include "WaitUntil.h"
@@ -48,7 +47,7 @@ constexpr PointerMessage PointerMessages[] = {
     {"WM_NCCREATE", WM_NCCREATE},
     {"WM_WINDOWPOSCHANGED", WM_WINDOWPOSCHANGED},
     {"WM_NOTIFY", WM_NOTIFY},
-    {"WM_DPICHANGED", DpiChangedMessage},
+    {"WM_DPICHANGED", ui::win::WM_DPICHANGED},
     {"WM_GETTITLEBARINFOEX", WM_GETTITLEBARINFOEX},
     {"CB_GETCOMBOBOXINFO", CB_GETCOMBOBOXINFO},
     {"EM_SETWORDBREAKPROC", EM_SETWORDBREAKPROC, DoubleClickInTheEdit},
@@ -79,26 +78,6 @@ constexpr PointerMessage PointerMessages[] = {
 
 // An index or a flag in one parameter, a null or unreadable pointer in the other.
 constexpr std::pair<WPARAM, LPARAM> Parameters[] = {{0, 0}, {0, 1}, {1, 0}, {1, 1}};
-
-// Posted messages are handled in order: once the list box holds the item
-// data posted last, every message posted before it has been handled.
-testing::AssertionResult HandledSoFar(const ProgramUnderTest& program, HWND list) {
-    static LPARAM token = 0;
-    ++token;
-    if (!PostMessageW(list, LB_SETITEMDATA, 0, token))
-        return testing::AssertionFailure() << "cannot post to the list box: error " << GetLastError();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        if (const auto exitCode = program.WaitForExit(std::chrono::milliseconds(0)))
-            return testing::AssertionFailure() << "the program ended with code " << *exitCode;
-        DWORD_PTR data = 0;
-        if (SendMessageTimeoutW(list, LB_GETITEMDATA, 0, 0, SMTO_ABORTIFHUNG, 1000, &data) &&
-            static_cast<LPARAM>(data) == token)
-            return testing::AssertionSuccess();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return testing::AssertionFailure() << "the posted messages were not handled within 10 s";
-}
 
 // Where the program handles the posted messages: its own message loop, or
 // the loop of the box that reports an error of FormCreate, while the form is
@@ -143,8 +122,8 @@ TEST_P(PostedPointerMessage, IsDiscardedByEveryWindowAndTheProgramGoesOn) {
     if (box != nullptr) {
         ASSERT_TRUE(PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0));
         // The box may still be visible a moment after it was dismissed.
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) && IsWindowVisible(form); }))
-            << "the form did not show once the error box was dismissed";
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) && IsWindowVisible(form); },
+                              "the form to show once the error box is dismissed"));
         ASSERT_EQ(program.WaitForMainWindow(), form);
         program.WaitUntilIdle();
     }

@@ -11,7 +11,6 @@ namespace e2e {
 
 // Success once `done` answers true; a failure naming `what` it waited for if
 // `done` still answers false after five seconds. Use it in ASSERT_TRUE.
-[[nodiscard]] testing::AssertionResult WaitUntil(const std::function<bool()>& done,
-                                                 std::string_view what = "the condition");
+[[nodiscard]] testing::AssertionResult WaitUntil(const std::function<bool()>& done, std::string_view what);
 
 }  // namespace e2e

@@ -20,7 +20,7 @@ TApplication::~TApplication() {
 }
 
 void TApplication::Initialize() {
-    DiscardPostedPointerMessages();
+    DiscardForgedPostedMessages();
     const INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_COOL_CLASSES};
     if (!InitCommonControlsEx(&controls)) throw EOSError("InitCommonControlsEx");
 }

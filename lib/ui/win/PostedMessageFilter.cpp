@@ -122,7 +122,7 @@ LRESULT CALLBACK GetMessageHook(int code, WPARAM removal, LPARAM lParam) noexcep
 
 }  // namespace
 
-void DiscardPostedPointerMessages() {
+void DiscardForgedPostedMessages() {
     if (SetWindowsHookExW(WH_GETMESSAGE, &GetMessageHook, nullptr, GetCurrentThreadId()) == nullptr)
         throw EOSError("SetWindowsHookEx WH_GETMESSAGE");
 }

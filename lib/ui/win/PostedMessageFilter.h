@@ -11,6 +11,6 @@ namespace ui::win {
 // Turns such a posted message into WM_NULL in every message loop of the
 // calling thread (ours, a message box's, a window move's) before it is
 // dispatched. Throws EOSError if the system refuses.
-void DiscardPostedPointerMessages();
+void DiscardForgedPostedMessages();
 
 }  // namespace ui::win

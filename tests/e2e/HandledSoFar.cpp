@@ -1,0 +1,39 @@
+#include "HandledSoFar.h"
+
+#include <chrono>
+#include <thread>
+
+namespace e2e {
+
+testing::AssertionResult HandledSoFar(const ProgramUnderTest& program, HWND list,
+                                      const std::function<void()>& meanwhile) {
+    using Clock = std::chrono::steady_clock;
+    static LPARAM token = 0x10000;
+    ++token;
+    if (!PostMessageW(list, LB_SETITEMDATA, 0, token))
+        return testing::AssertionFailure() << "cannot post to the list box: error " << GetLastError();
+    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    auto next = Clock::now() + std::chrono::milliseconds(100);
+    DWORD_PTR data = 0;
+    bool answers = false;
+    while (Clock::now() < deadline) {
+        if (const auto exitCode = program.WaitForExit(std::chrono::milliseconds(0)))
+            return testing::AssertionFailure() << "the program ended with code " << *exitCode;
+        answers = SendMessageTimeoutW(list, LB_GETITEMDATA, 0, 0, SMTO_ABORTIFHUNG, 1000, &data) != 0;
+        if (answers && static_cast<LPARAM>(data) == token) return testing::AssertionSuccess();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (meanwhile && Clock::now() > next) {
+            meanwhile();
+            next = Clock::now() + std::chrono::milliseconds(100);
+        }
+    }
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << "the posted messages were not handled within 10 s (the list box ";
+    if (answers)
+        failure << "answers, item data " << data << ")";
+    else
+        failure << "does not answer)";
+    return failure;
+}
+
+}  // namespace e2e
