@@ -19,7 +19,7 @@
 namespace {
 
 // A window with a part still to paint has an update region.
-BOOL CALLBACK StopAtUndrawnChild(HWND child, LPARAM undrawn) {
+BOOL CALLBACK StopAtUndrawnChild(HWND child, LPARAM undrawn) noexcept {
     if (!GetUpdateRect(child, nullptr, FALSE)) return TRUE;
     *reinterpret_cast<bool*>(undrawn) = true;
     return FALSE;

@@ -94,7 +94,7 @@ std::string Describe(HWND window) {
     return handle + className;
 }
 
-BOOL CALLBACK AddWindow(HWND window, LPARAM targets) {
+BOOL CALLBACK AddWindow(HWND window, LPARAM targets) noexcept {
     reinterpret_cast<std::vector<Target>*>(targets)->push_back({window, Describe(window)});
     return TRUE;
 }
