@@ -3,7 +3,6 @@
 // posts must neither end the program nor change what it shows. The test
 // knows no list of dangerous messages: it posts every number.
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -17,6 +16,7 @@
 
 #include "HandledSoFar.h"
 #include "MainWindowParts.h"
+#include "ProgramSurvived.h"
 #include "ProgramUnderTest.h"
 #include "WaitUntil.h"
 #include "WindowQueries.h"
@@ -208,12 +208,7 @@ TEST(HostileMessage, EveryNumberToEveryWindowOfTheThreadLeavesTheProgramWorking)
     std::printf("%lld messages posted in %lld s; modal loops ended: %d\n", postsDelivered, SecondsSince(started),
                 modalLoopsEnded);
 
-    EXPECT_EQ(tools::Query(form, WM_NULL), 0);
-    EXPECT_THAT(tools::ListBoxLines(parts.list), testing::ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
-    program.Close();
-    const auto exitCode = program.WaitForExit();
-    ASSERT_TRUE(exitCode.has_value()) << "still running 10 s after the close request";
-    EXPECT_EQ(*exitCode, 0u);
+    ExpectWorkingAndClosingWithCodeZero(program, form, parts.list);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // number, for many minutes; this test posts the known pointer messages in a
 // few seconds, in the program's loop and in an error box's.
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -19,6 +18,7 @@
 #include "Dpi.h"
 #include "HandledSoFar.h"
 #include "MainWindowParts.h"
+#include "ProgramSurvived.h"
 #include "ProgramUnderTest.h"
 #include "WaitUntil.h"
 #include "WindowQueries.h"
@@ -128,12 +128,7 @@ TEST_P(PostedPointerMessage, IsDiscardedByEveryWindowAndTheProgramGoesOn) {
         program.WaitUntilIdle();
     }
 
-    EXPECT_EQ(tools::Query(form, WM_NULL), 0);
-    EXPECT_THAT(tools::ListBoxLines(parts.list), testing::ElementsAre(L"OnCreate", L"OnShow", L"OnActivate"));
-    program.Close();
-    const auto exitCode = program.WaitForExit();
-    ASSERT_TRUE(exitCode.has_value()) << "still running 10 s after the close request";
-    EXPECT_EQ(*exitCode, 0u);
+    ExpectWorkingAndClosingWithCodeZero(program, form, parts.list);
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, PostedPointerMessage,
