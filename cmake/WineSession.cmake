@@ -1,7 +1,10 @@
 # The Windows tests run under Wine, each in a session of scripts/wine-session
 # (an X display and a ready Wine prefix of the build's own). A session is a
 # ctest fixture: the first test that needs it brings it up, and it goes down
-# after the last, so that `ctest -R NAME` works from any shell.
+# after the last, so that `ctest -R NAME` works from any shell. A session is
+# also a ctest resource lock: its tests share one display, and so one
+# foreground window, and run one at a time; tests of different sessions run
+# side by side (`ctest -j`).
 
 set(wine_session_script ${PROJECT_SOURCE_DIR}/scripts/wine-session)
 
@@ -31,6 +34,7 @@ function(run_in_wine_session test name)
   wine_session_directory(${name} directory)
   set_tests_properties(${test} PROPERTIES
     FIXTURES_REQUIRED wine_${name}
+    RESOURCE_LOCK wine_${name}
     ENVIRONMENT WINE_SESSION=${directory})
 endfunction()
 
@@ -39,3 +43,7 @@ endfunction()
 wine_session(virtual_desktop virtual-desktop)
 # Each window managed by openbox, as on a user's desktop.
 wine_session(window_manager window-manager)
+# The tests that take minutes (label long), on a desktop of their own, so that
+# they run beside the others.
+wine_session(long_run virtual-desktop)
+set_tests_properties(wine_long_run_up wine_long_run_down PROPERTIES LABELS long)
