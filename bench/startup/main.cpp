@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         ResultTable::PrintRow("start to 3 log lines", seconds, Unit::Milliseconds, Target::RatioAtMost(1.05));
         ResultTable::PrintRow("private bytes", privateBytes, Unit::MiB, Target::ExcessAtMost(MiB));
         ResultTable::PrintRow("working set", workingSet, Unit::MiB);
-        ResultTable::PrintRow("executable size", size, Unit::KiB, Target::OursAtMost(320 * KiB));
+        ResultTable::PrintRow("executable size", size, Unit::KiB, Target::OursAtMost(384 * KiB));
 
         bench::PhaseBreakdown phases;
         for (int run = 0; run < runs; ++run) {

@@ -194,14 +194,14 @@ TEST_F(ReaderTest, BindsHandlersOfTheRootWhoseDescriptionNamesThem) {
     const auto form = LoadForm();
 
     ASSERT_TRUE(form->OnCreate);
-    form->OnCreate(form.get());
+    Fire(form->OnCreate, *form);
     ASSERT_TRUE(form->Button1->OnClick);
-    form->Button1->OnClick(form->Button1);
+    Fire(form->Button1->OnClick, *form->Button1);
     // Frame21's instance values name the form's handler; Frame22 keeps the frame's.
     ASSERT_TRUE(form->Frame21->Button1->OnClick);
-    form->Frame21->Button1->OnClick(form->Frame21->Button1);
+    Fire(form->Frame21->Button1->OnClick, *form->Frame21->Button1);
     ASSERT_TRUE(form->Frame22->Button1->OnClick);
-    form->Frame22->Button1->OnClick(form->Frame22->Button1);
+    Fire(form->Frame22->Button1->OnClick, *form->Frame22->Button1);
 
     EXPECT_EQ(form->log, (std::vector<std::string>{"FormCreate Form1", "ButtonClick Form1.Button1",
                                                    "ButtonClick Form1.Frame21.Button1"}));

@@ -32,6 +32,11 @@ void TTestFont::ReadProperty(std::string_view name, const TPropertyNode& propert
 
 UI_DEFINE_CLASS(TTestControl, TComponent)
 
+const TEventName<TTestControl> TTestControl::Events[] = {
+    {"OnClick", &TTestControl::OnClick},
+    {"OnCreate", &TTestControl::OnCreate},
+};
+
 void TTestControl::ReadProperty(std::string_view name, const TPropertyNode& property, TReadContext& context) {
     constexpr std::string_view fontPrefix = "Font.";
     if (name == "Left")
@@ -54,11 +59,7 @@ void TTestControl::ReadProperty(std::string_view name, const TPropertyNode& prop
         Font.ReadProperty(name.substr(fontPrefix.size()), property, context);
     else if (name == "Items")
         Items = context.StringList(property);
-    else if (name == "OnClick")
-        OnClick = context.Event(property);
-    else if (name == "OnCreate")
-        OnCreate = context.Event(property);
-    else
+    else if (!context.ReadEvent(*this, Events, name, property))
         TComponent::ReadProperty(name, property, context);
 }
 

@@ -52,6 +52,7 @@ public:
     std::vector<std::string> Items;
     TNotifyEvent OnClick;
     TNotifyEvent OnCreate;
+    static const TEventName<TTestControl> Events[2];
 
     int loadedCount = 0;
 

@@ -2,9 +2,11 @@
 // A named object with an owner. The owner frees what it owns, last first;
 // a component freed on its own leaves its owner's list.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Persistent.h"
@@ -57,5 +59,20 @@ private:
     bool loading_ = false;
     bool destroying_ = false;
 };
+
+// What the reader does with a component it bound by name: true when done,
+// false when the component is not of the class the action needs.
+using TComponentAction = std::function<bool(TComponent*)>;
+
+// `action` for components of class T: it runs with the component as a T
+// when the component is one (ClassCast), and not at all when it is not.
+template <class T, class Action>
+TComponentAction ForClass(Action action) {
+    return [action = std::move(action)](TComponent* component) {
+        T* typed = ClassCast<T>(component);
+        if (typed != nullptr) action(typed);
+        return typed != nullptr;
+    };
+}
 
 }  // namespace ui::core

@@ -19,7 +19,7 @@ public:
     struct TFieldEntry {
         std::string name;
         const TClassInfo* declaredClass;
-        std::function<void(TComponent*)> assign;  // called with an instance of declaredClass
+        TComponentAction bind;  // false, binding nothing, for a component not of declaredClass
     };
     struct THandlerEntry {
         std::string name;
@@ -30,7 +30,7 @@ public:
     void Field(const char* name, T*& field) {
         fieldIndex_.emplace(name, fields_.size());
         classIndex_.emplace(T::StaticClass().name, &T::StaticClass());
-        fields_.push_back({name, &T::StaticClass(), [&field](TComponent* c) { field = static_cast<T*>(c); }});
+        fields_.push_back({name, &T::StaticClass(), ForClass<T>([&field](T* component) { field = component; })});
     }
 
     template <class Root>

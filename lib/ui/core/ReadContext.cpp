@@ -112,7 +112,7 @@ std::vector<std::string> TReadContext::Set(const TPropertyNode& property,
     return elements;
 }
 
-TNotifyEvent TReadContext::Event(const TPropertyNode& property) const {
+TNotifyEvent TReadContext::Handler(const TPropertyNode& property) const {
     const std::string& name = Identifier(property);
     const TMemberTable::THandlerEntry* handler = members_.FindHandler(name);
     if (handler == nullptr) Fail(property, std::string(root_.ClassType().name) + " has no handler " + Excerpt(name));
@@ -131,7 +131,7 @@ void TReadContext::ReadCollection(const TPropertyNode& property, TCollection& co
 }
 
 void TReadContext::AddReference(const TPropertyNode& property, const TClassInfo& requiredClass,
-                                std::function<void(TComponent*)> assign) {
+                                TComponentAction assign) {
     references_.push_back(
         {Identifier(property), &requiredClass, std::move(assign), At(property.value.pos, property.name)});
 }

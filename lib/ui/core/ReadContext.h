@@ -5,6 +5,7 @@
 // the references stored on the way go to the list it was made with, which
 // the reader resolves once the description is read.
 
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <set>
@@ -24,9 +25,9 @@ class TCollection;
 
 // A reference stored by name, resolved against the root once its description is read.
 struct TPendingReference {
-    std::string name;  // ComboBox1, Frame21.ComboBox1
-    const TClassInfo* requiredClass;
-    std::function<void(TComponent*)> assign;
+    std::string name;                 // ComboBox1, Frame21.ComboBox1
+    const TClassInfo* requiredClass;  // for the message when assign refuses the component
+    TComponentAction assign;
     TReadErrorLocation location;
 };
 
@@ -35,9 +36,8 @@ public:
     TReadContext(std::string resource, TComponent& root, const TMemberTable& members,
                  std::vector<TPendingReference>& references, std::string componentPath);
 
-    // The same description and root, one level down: a child component or a collection item.
+    // The same description and root, one level down: a child component.
     TReadContext ForComponent(const std::string& name) const;
-    TReadContext ForItem(const TPropertyNode& collection, int index) const;
 
     TComponent& Root() const { return root_; }
     const TMemberTable& Members() const { return members_; }
@@ -68,7 +68,19 @@ public:
     const std::vector<std::string>& StringList(const TPropertyNode& property) const;
     // Each element must be one of `allowed`.
     std::vector<std::string> Set(const TPropertyNode& property, std::initializer_list<const char*> allowed) const;
-    TNotifyEvent Event(const TPropertyNode& property) const;
+
+    // When `events` names an event `name`, binds it on `owner` to the root's
+    // handler that the stored value names, and returns true.
+    template <class Owner, std::size_t Count>
+    bool ReadEvent(Owner& owner, const TEventName<Owner> (&events)[Count], std::string_view name,
+                   const TPropertyNode& property) const {
+        for (const TEventName<Owner>& event : events) {
+            if (name != event.name) continue;
+            owner.*event.handler = Handler(property);
+            return true;
+        }
+        return false;
+    }
 
     template <class E>
     E Choice(const TPropertyNode& property, std::initializer_list<std::pair<const char*, E>> choices) const {
@@ -81,19 +93,21 @@ public:
     // Clears the collection and fills it from the stored items.
     void ReadCollection(const TPropertyNode& property, TCollection& collection);
 
-    // Resolved once the description is read. An assign that rejects the
-    // component throws std::invalid_argument: a read error at the reference.
+    // Resolved once the description is read. A component not of class T is
+    // a read error at the reference, and so is one that `assign` rejects by
+    // throwing std::invalid_argument.
     template <class T>
     void Reference(const TPropertyNode& property, std::function<void(T*)> assign) {
-        AddReference(property, T::StaticClass(),
-                     [assign = std::move(assign)](TComponent* c) { assign(static_cast<T*>(c)); });
+        AddReference(property, T::StaticClass(), ForClass<T>(std::move(assign)));
     }
 
 private:
+    // The same description and root, inside an item of a collection.
+    TReadContext ForItem(const TPropertyNode& collection, int index) const;
     const std::string& Identifier(const TPropertyNode& property) const;
+    TNotifyEvent Handler(const TPropertyNode& property) const;
     const TValueNode& Expect(const TPropertyNode& property, TValueKind kind) const;
-    void AddReference(const TPropertyNode& property, const TClassInfo& requiredClass,
-                      std::function<void(TComponent*)> assign);
+    void AddReference(const TPropertyNode& property, const TClassInfo& requiredClass, TComponentAction assign);
     TReadErrorLocation At(TSourcePos pos, std::string_view property) const;
 
     TComponent& root_;

@@ -123,17 +123,15 @@ TComponent& TReader::CreateChild(const TObjectNode& node, const TReadContext& co
         context.Fail(node, std::string(owner.ClassType().name) + " already has a component " + name);
     const TMemberTable::TFieldEntry* field = context.Members().FindField(node.name);
     if (field == nullptr) context.Fail(node, std::string(context.Root().ClassType().name) + " has no field " + name);
-    if (!cls->InheritsFrom(*field->declaredClass))
+    // Made before it is bound: one of a class the field cannot hold stays
+    // owned, and goes with the rest when the root is freed.
+    TComponent* child = cls->create(&owner);
+    child->SetName(node.name);
+    if (!field->bind(child))
         context.Fail(node, "field " + name + " is declared " + field->declaredClass->name + ", not " + className);
     // One component per field of the root. What an inline instance adds is owned
     // by the frame, so the owner's names miss one of the same name elsewhere.
-    const auto bound = boundFields.try_emplace(node.name, nullptr);
-    context.CheckStoredOnce(bound.second, node, "component", node.name);
-
-    TComponent* child = cls->create(&owner);
-    child->SetName(node.name);
-    field->assign(child);
-    bound.first->second = child;
+    context.CheckStoredOnce(boundFields.try_emplace(node.name, child).second, node, "component", node.name);
     return *child;
 }
 
@@ -156,14 +154,15 @@ void TReader::ResolveReferences(TComponent& root, const std::vector<TPendingRefe
         const std::string name = Excerpt(reference.name);
         TComponent* target = FindByPath(root, reference.name, boundFields);
         if (target == nullptr) reference.location.Fail("no component named " + name);
-        if (!target->InheritsFrom(*reference.requiredClass))
-            reference.location.Fail(name + " is " + target->ClassType().name + ", not " +
-                                    reference.requiredClass->name);
+        bool assigned = false;
         try {
-            reference.assign(target);
+            assigned = reference.assign(target);
         } catch (const std::invalid_argument& rejected) {
             reference.location.Fail(rejected.what());
         }
+        if (!assigned)
+            reference.location.Fail(name + " is " + target->ClassType().name + ", not " +
+                                    reference.requiredClass->name);
     }
 }
 

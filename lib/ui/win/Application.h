@@ -23,11 +23,11 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Prepares the common controls, the report of an error that nothing
-    // handles (a message, then exit code 1), and the thread's message loops,
-    // which discard a posted message that only the system may send. The
-    // hidden application window is made when first needed (Handle), at the
-    // latest once Run is idle.
+    // Prepares the common controls and the thread's message loops, which
+    // discard a posted message that only the system may send. The hidden
+    // application window is made when first needed (Handle), at the latest
+    // once Run is idle. An error that nothing handles needs no preparing: its
+    // report (a message, then exit code 1) is linked in (ErrorReport.cpp).
     void Initialize();
 
     // Read when the first form becomes the main form: that form then owns
@@ -35,7 +35,7 @@ public:
     bool MainFormOnTaskBar = false;
 
     // Constructs a form of class T, loads it from its description and
-    // delivers its OnCreate. The first form becomes the main form. On error
+    // fires its OnCreate. The first form becomes the main form. On error
     // the reference stays null, the half-built form is freed, and the error
     // goes on to the caller.
     template <class T>
@@ -59,8 +59,8 @@ public:
 
     // Replaces the default report of an error raised while handling a message.
     std::function<void(const std::exception&)> OnException;
+    // Where an error raised while handling a message ends (ExceptionBoundary.h).
     void HandleException(std::exception_ptr error) noexcept;
-    void ShowException(const std::exception& error) const;
 
     // For forms: ownership of windows, and activation bookkeeping.
     bool OwnsTaskbarButton(const TCustomForm& form) const;
@@ -71,6 +71,7 @@ public:
 
 private:
     void InitializeForm(TCustomForm& form);
+    void ShowException(const std::exception& error) const;
     void ProcessMessage(MSG& message);
 
     HWND handle_ = nullptr;

@@ -12,7 +12,6 @@ namespace ui::win {
 struct TCreateParams {
     std::wstring className;
     bool systemClass = false;
-    std::wstring caption;
     DWORD style = 0;
     DWORD exStyle = 0;
     int x = 0;

@@ -1,7 +1,6 @@
 #include "CustomCombo.h"
 
 #include "ReadContext.h"
-#include "Utf16.h"
 
 namespace ui::win {
 namespace {
@@ -15,19 +14,6 @@ UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TCustomCombo, TWinControl)
 TCustomCombo::TCustomCombo(core::TComponent* owner) : TWinControl(owner) {
     SetBounds(0, 0, 145, 21);
     SetTabStop(true);
-}
-
-std::string TCustomCombo::Text() const {
-    if (!HandleAllocated()) return text_;
-    const HWND window = WindowHandle();
-    std::wstring text(GetWindowTextLengthW(window) + 1, L'\0');
-    text.resize(GetWindowTextW(window, text.data(), static_cast<int>(text.size())));
-    return Narrow(text);
-}
-
-void TCustomCombo::SetText(const std::string& text) {
-    text_ = text;
-    if (HandleAllocated()) SetWindowTextW(Handle(), Widen(text).c_str());
 }
 
 void TCustomCombo::SetStyle(TComboBoxStyle style) {
@@ -65,12 +51,10 @@ void TCustomCombo::CreateWnd() {
         if (style_ != TComboBoxStyle::csDropDownList) FEditHandle = info.hwndItem;
         if (style_ == TComboBoxStyle::csSimple) FListHandle = info.hwndList;
     }
-    SetWindowTextW(Handle(), Widen(text_).c_str());
     items_.WindowCreated();
 }
 
 void TCustomCombo::DestroyWnd() {
-    text_ = Text();
     items_.WindowDestroying();
     TWinControl::DestroyWnd();
 }
@@ -90,9 +74,7 @@ LRESULT TCustomCombo::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void TCustomCombo::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                                 core::TReadContext& context) {
-    if (name == "Text") {
-        SetText(context.String(property));
-    } else if (name == "Items") {
+    if (name == "Items") {
         items_.Assign(context.StringList(property));
     } else if (name == "Style") {
         SetStyle(context.Choice<TComboBoxStyle>(property, {{"csDropDown", TComboBoxStyle::csDropDown},

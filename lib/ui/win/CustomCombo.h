@@ -3,8 +3,6 @@
 // window is created: the edit part for the styles that have one, and the
 // list part for the simple style, whose list is always shown.
 
-#include <string>
-
 #include "ControlStrings.h"
 #include "WinControl.h"
 
@@ -18,8 +16,6 @@ public:
     explicit TCustomCombo(core::TComponent* owner);
 
     core::TStrings& Items() { return items_; }
-    std::string Text() const;
-    void SetText(const std::string& text);
     void SetStyle(TComboBoxStyle style);
 
     HWND EditHandle() const { return FEditHandle; }
@@ -31,6 +27,7 @@ public:
     void ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) override;
 
 protected:
+    std::string_view TextProperty() const override { return "Text"; }
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
     void DestroyWnd() override;
@@ -43,7 +40,6 @@ protected:
 private:
     TControlStrings items_{*this, TControlStrings::ComboBoxMessages};
     TComboBoxStyle style_ = TComboBoxStyle::csDropDown;
-    std::string text_;  // while there is no window
 };
 
 }  // namespace ui::win

@@ -1,17 +1,18 @@
 #pragma once
-// A top-level window built from its class's stored description. It delivers
+// A top-level window built from its class's stored description. It fires
 // OnCreate once the whole tree is loaded, OnShow before each hidden-to-visible
 // transition is drawn, OnActivate when the focus enters it from no form or
 // another form of the application, and OnPaint for each paint.
-// Its members are defined by job: the window's lifetime and its events in
-// CustomForm.cpp, its sizes at the monitor's DPI in CustomFormDpi.cpp,
-// restoring and moving the focus in CustomFormFocus.cpp, painting in
-// CustomFormPainting.cpp and reading its stored values in
-// CustomFormReading.cpp.
+// Its members are defined by the state they touch: the window's lifetime,
+// its messages, its events, its stored values and its colour in
+// CustomForm.cpp; its client size at the monitor's DPI (a TDpiClientSize) in
+// CustomFormSize.cpp; the control that gets the focus back in
+// CustomFormFocus.cpp. Its caption is its text (TWinControl).
 
 #include <string>
 
 #include "Color.h"
+#include "DpiClientSize.h"
 #include "NotifyEvent.h"
 #include "WinControl.h"
 
@@ -28,23 +29,21 @@ public:
     ~TCustomForm() override;
 
     // Loads the description of the form's class through `reader`, creates the
-    // (hidden) window scaled to its monitor, then delivers OnCreate.
+    // (hidden) window scaled to its monitor, then fires OnCreate.
     void Create(const core::TReader& reader);
     // The same with the library's classes and the executable's descriptions.
     void Create();
-    // Creates the (hidden) window and delivers OnCreate: after Create has
+    // Creates the (hidden) window and fires OnCreate: after Create has
     // loaded the description, or for a form built in code.
     void CreateNew();
 
-    void SetCaption(const std::string& caption);
+    void SetCaption(const std::string& caption) { SetText(caption); }
     TColor Color() const { return color_; }
     SIZE ClientSize() const override;
     void SetClientSize(int width, int height);
 
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
-    // The main form ends the application; any other form hides.
-    void Close();
     // Moves the focus to the next (or previous) control in tab order.
     void SelectNext(bool backward);
 
@@ -53,10 +52,14 @@ public:
     core::TNotifyEvent OnActivate;
     core::TNotifyEvent OnPaint;
 
-    void ScaleTo(const TScale& scale) override;
     void ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) override;
 
 protected:
+    // The main form ends the application; any other form hides. For the
+    // form's own handlers, and the window's close button.
+    void Close();
+
+    std::string_view TextProperty() const override { return "Caption"; }
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -68,21 +71,14 @@ private:
     static constexpr DWORD FormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
     static constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
 
-    void Deliver(const core::TNotifyEvent& event);
-    void Activated();
-    void Deactivated();
-    void FocusActiveControl();
-    SIZE WindowSizeForClientSize() const;
+    void ShowAtDpi(int dpi);
     void ResizeToClient();
     void DpiChanged(int dpi, const RECT& suggested);
-    void Paint();
+    void RememberFocus();
+    void FocusActiveControl();
 
-    std::string caption_;
-    TScaledLength clientWidth_{0};
-    TScaledLength clientHeight_{0};
-    int dpi_ = DesignDpi;  // of the monitor the window is on
+    TDpiClientSize clientSize_;
     TColor color_ = clBtnFace;
-    int pixelsPerInch_ = 96;
     HWND activeControl_ = nullptr;  // the focus when the form was last deactivated
 };
 

@@ -2,22 +2,15 @@
 // the control that had it when the form is activated again.
 #include "CustomForm.h"
 
-#include "Application.h"
-
 namespace ui::win {
 
 void TCustomForm::SelectNext(bool backward) {
     if (const HWND next = GetNextDlgTabItem(Handle(), GetFocus(), backward)) ::SetFocus(next);
 }
 
-void TCustomForm::Deactivated() {
+void TCustomForm::RememberFocus() {
     const HWND focus = GetFocus();
     if (focus != nullptr && IsChild(Handle(), focus)) activeControl_ = focus;
-}
-
-void TCustomForm::Activated() {
-    FocusActiveControl();
-    if (Application.FormActivated(*this)) Deliver(OnActivate);
 }
 
 void TCustomForm::FocusActiveControl() {

@@ -3,6 +3,10 @@
 // handler reports it (ErrorReport.cpp) and the message loop goes on. The
 // system's frames between DispatchMessage and a window procedure cannot be
 // unwound.
+// So this is also where an error in an event handler goes: the library
+// fires every event (core::Fire) while a window procedure handles a
+// message, inside its guard, and the one event that no message brings,
+// a form's OnCreate, inside a guard of its own.
 
 #include <exception>
 

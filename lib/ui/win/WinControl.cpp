@@ -81,10 +81,12 @@ void TWinControl::CreateWnd() {
     CreateParams(params);
     if (!params.systemClass) RegisterWindowClass(params.className, &StaticWndProc, (params.style & WS_CHILD) == 0);
     const HWND window =
-        CreateWindowExW(params.exStyle, params.className.c_str(), params.caption.c_str(), params.style, params.x,
-                        params.y, params.width, params.height, params.parent, nullptr, GetModuleHandleW(nullptr), this);
+        CreateWindowExW(params.exStyle, params.className.c_str(), nullptr, params.style, params.x, params.y,
+                        params.width, params.height, params.parent, nullptr, GetModuleHandleW(nullptr), this);
     if (window == nullptr) throw EOSError("CreateWindowEx for " + Name());
     if (params.systemClass) Subclass(window);
+    // A new window has no text; one made with a name would not show it in every class (a combo box's edit part).
+    if (!text_.empty()) ApplyText();
     TrackWindowBounds();  // the system may have adjusted them (a combo box sets its own height)
     // Children created with their parent come in tab order, each at the bottom
     // of the z-order; one created later must be put in its place.
@@ -99,7 +101,10 @@ void TWinControl::TrackWindowBounds() {
     TControl::TrackWindowBounds(bounds);
 }
 
-void TWinControl::DestroyWnd() { DestroyWindow(handle_); }
+void TWinControl::DestroyWnd() {
+    text_ = Text();
+    DestroyWindow(handle_);
+}
 
 bool TWinControl::Showing() const { return Visible() && (Parent() == nullptr || !Parent()->HidesChild(*this)); }
 

@@ -7,15 +7,20 @@
 // WM_NOTIFY, WM_CTLCOLOR*) goes on to that child's NotificationFromParent.
 // A pointer in a message's parameters is read only from a sent message: the
 // thread's message loops discard such a message posted (PostedMessageFilter.h).
+// Its text (a form's caption, a combo box's edit text) is the window's, as
+// WM_SETTEXT and GetWindowText have it for every window, and is kept here
+// while there is no window.
 // Its members are defined by job: the window's lifetime in WinControl.cpp,
 // the window procedure and subclassing in WinControlWindowProc.cpp, the
 // notifications' hand-over in WinControlNotifications.cpp, the alignment
-// layout in WinControlAlign.cpp and what a description may nest in it in
-// WinControlReading.cpp. Siblings' windows keep their tab order in
-// their z-order (TabOrder.h).
+// layout in WinControlAlign.cpp, the text in WinControlText.cpp and what a
+// description may store in it in WinControlReading.cpp. Siblings' windows
+// keep their tab order in their z-order (TabOrder.h).
 
 #include <windows.h>
 
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Control.h"
@@ -44,7 +49,9 @@ public:
     virtual bool Focused() const;
     void SetFocus();
 
-    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+    // The window's text, kept while there is no window and across a re-creation.
+    std::string Text() const;
+    void SetText(const std::string& text);
 
     // Shows or hides the window as Visible and the parent's HidesChild say;
     // for a parent that starts or stops hiding this control.
@@ -58,6 +65,7 @@ public:
     void ScaleTo(const TScale& scale) override;
     void InsertChild(core::TComponent& child, const core::TObjectNode& node,
                      const core::TReadContext& context) override;
+    void ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) override;
 
     static TWinControl* FromHandle(HWND window);
 
@@ -66,6 +74,11 @@ public:
     LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
+    void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+    // The name a description stores the text under ("Caption", "Text"); none
+    // for a control whose text a description does not set.
+    virtual std::string_view TextProperty() const { return {}; }
+
     virtual void CreateParams(TCreateParams& params);
     virtual void CreateWnd();
     // Called before the window goes: keep what the next window must show.
@@ -107,6 +120,7 @@ private:
     // The child of this control that a notification to its window is about, or null.
     TWinControl* NotifyingChild(UINT message, LPARAM lParam) const;
     void ApplyFont();
+    void ApplyText();
     void TrackWindowBounds();
     static LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
@@ -115,6 +129,7 @@ private:
     bool subclassed_ = false;
     bool creatingChildren_ = false;
     bool tabStop_ = false;
+    std::string text_;  // while there is no window
     std::vector<TControl*> controls_;
 };
 

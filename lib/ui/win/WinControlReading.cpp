@@ -1,10 +1,19 @@
-// What a description may nest in a control's block.
+// What a description may store in a control's block: its text, under the
+// name the control's class gives it, and the controls it nests.
 #include "WinControl.h"
 
 #include "Frame.h"
 #include "ReadContext.h"
 
 namespace ui::win {
+
+void TWinControl::ReadProperty(std::string_view name, const core::TPropertyNode& property,
+                               core::TReadContext& context) {
+    if (!TextProperty().empty() && name == TextProperty())
+        SetText(context.String(property));
+    else
+        TControl::ReadProperty(name, property, context);
+}
 
 void TWinControl::InsertChild(core::TComponent& child, const core::TObjectNode& node,
                               const core::TReadContext& context) {
