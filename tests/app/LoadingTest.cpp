@@ -111,6 +111,10 @@ TEST_F(MainWindowFixture, FrameComesFirstInTabOrderAndTabMovesBetweenControls) {
                  {"Shift+Tab before the first stop", true, last},
                  {"Shift+Tab", true, list},
                  {"Shift+Tab", true, edit}};
+    // The keys go to the foreground window, which the active form becomes
+    // only once the system says so.
+    ASSERT_TRUE(
+        PumpUntil([&] { return GetForegroundWindow() == form->Handle(); }, "the form to be the foreground window"));
     for (const auto& step : steps) {
         PressTab(step.shift);
         ASSERT_TRUE(PumpUntil([&] { return GetFocus() == step.focus; }, "the focus to move")) << "after " << step.keys;

@@ -13,6 +13,8 @@ void MainWindowFixture::SetUp() {
 
 void MainWindowFixture::TearDown() {
     delete form;
+    // The next test, of whichever fixture, finds the application as it was.
+    ui::win::Application.MainFormOnTaskBar = false;
     ui::win::Application.OnException = nullptr;
     // What the destruction queued is handled before the next test's windows come.
     ui::win::Application.ProcessMessages();

@@ -11,6 +11,7 @@
 #include "MainWindowParts.h"
 #include "ProgramUnderTest.h"
 #include "RemoteBuffer.h"
+#include "StartedProgram.h"
 #include "WindowQueries.h"
 
 namespace e2e {
@@ -25,12 +26,14 @@ protected:
         form = program->WaitForMainWindow();
         program->WaitUntilIdle();
         parts = MainWindowParts(form);
+        started = WaitForTheStart(form);
     }
 
     static void TearDownTestSuite() { program.reset(); }
 
     void SetUp() override {
         ASSERT_NE(program, nullptr) << "the program did not start";
+        ASSERT_TRUE(started);
         ASSERT_TRUE(parts.AllFound());
     }
 
@@ -48,6 +51,7 @@ protected:
     static inline std::unique_ptr<ProgramUnderTest> program;
     static inline HWND form = nullptr;
     static inline MainWindowParts parts;
+    static inline testing::AssertionResult started = testing::AssertionFailure() << "not started";
 };
 
 TEST_F(FrameTest, TheOneBandCarriesAnEmptyDropDownComboBoxShowingItsName) {
@@ -71,9 +75,7 @@ TEST_F(FrameTest, TheComboBoxKeepsItsHeightAtTheTopOfItsBand) {
 }
 
 TEST_F(FrameTest, TheComboBoxHasTheFocusAfterStart) {
-    GUITHREADINFO thread{};
-    thread.cbSize = sizeof(thread);
-    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread));
+    const GUITHREADINFO thread = ThreadOf(form);
     EXPECT_EQ(thread.hwndActive, form);
     EXPECT_TRUE(thread.hwndFocus == parts.edit || thread.hwndFocus == parts.combo)
         << "focus on " << thread.hwndFocus << " of class "

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ProgramUnderTest.h"
+#include "StartedProgram.h"
 #include "WaitUntil.h"
 #include "WindowQueries.h"
 
@@ -33,6 +34,7 @@ TEST_P(MainWindowTest, ShowsForm1WithTheStartLog) {
     ProgramUnderTest program(GetParam().list);
     const HWND form = program.WaitForMainWindow();
     program.WaitUntilIdle();
+    ASSERT_TRUE(WaitForTheStart(form));
 
     EXPECT_THAT(VisibleOnly(tools::TopLevelWindowsOf(program.ProcessId())), ElementsAre(form));
     EXPECT_TRUE(tools::HasClass(form, L"TForm1")) << "class " << testing::PrintToString(tools::ClassNameOf(form));

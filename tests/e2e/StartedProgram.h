@@ -13,9 +13,20 @@
 
 namespace e2e {
 
+// Success once the program has done starting as its user sees it: the log
+// shows the three lines of the start and the form is its thread's active
+// window; a failure naming what did not come. An idle program may not be
+// there yet: under a window manager the activation takes a trip through the
+// X server. Use it in ASSERT_TRUE.
+[[nodiscard]] testing::AssertionResult WaitForTheStart(HWND form);
+
+// The focus and the activation of the window's thread.
+GUITHREADINFO ThreadOf(HWND window);
+
 class StartedProgram : public testing::Test {
 protected:
-    // Starts the program; a fatal failure if a part of the main window is missing.
+    // Starts the program and waits for the start to be done; a fatal failure
+    // if it is not, or if a part of the main window is missing.
     // A test that must set something up before the start overrides it and calls it last.
     void SetUp() override;
 

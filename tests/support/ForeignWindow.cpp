@@ -5,6 +5,7 @@
 namespace test {
 namespace {
 
+// lParam: an event to set once the window has the focus.
 constexpr UINT TakeFocusMessage = WM_APP + 1;
 
 LRESULT CALLBACK ForeignProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -12,6 +13,7 @@ LRESULT CALLBACK ForeignProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
         SetForegroundWindow(window);
         SetActiveWindow(window);
         SetFocus(window);
+        SetEvent(reinterpret_cast<HANDLE>(lParam));
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
@@ -19,40 +21,57 @@ LRESULT CALLBACK ForeignProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 }  // namespace
 
-ForeignWindow::ForeignWindow() : ready_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
-    thread_ = std::thread([this] { Run(); });
-    WaitForSingleObject(ready_, INFINITE);
-}
+ForeignWindow::ForeignWindow() : thread_([state = state_] { Run(*state); }) {}
 
 ForeignWindow::~ForeignWindow() {
-    PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+    if (!Ready()) {
+        // It may be stuck for good: the test that waited for it has failed.
+        thread_.detach();
+        return;
+    }
+    PostThreadMessageW(state_->threadId, WM_QUIT, 0, 0);
     thread_.join();
-    CloseHandle(ready_);
 }
 
-void ForeignWindow::Run() {
-    threadId_ = GetCurrentThreadId();
+bool ForeignWindow::Ready() const { return WaitForSingleObject(state_->ready, 0) == WAIT_OBJECT_0; }
+
+void ForeignWindow::Run(State& state) {
+    state.threadId = GetCurrentThreadId();
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = ForeignProc;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.lpszClassName = L"ForeignWindow";
     RegisterClassW(&windowClass);
-    window_ = CreateWindowExW(0, L"ForeignWindow", L"Another application", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400, 300,
-                              200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+    state.window = CreateWindowExW(0, L"ForeignWindow", L"Another application", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 400,
+                                   300, 200, 100, nullptr, nullptr, windowClass.hInstance, nullptr);
+    if (state.window == nullptr) state.creationError = GetLastError();
     MSG message;
     PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);  // the thread has a queue before the test posts to it
-    SetEvent(ready_);
+    SetEvent(state.ready);
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    DestroyWindow(window_);
+    DestroyWindow(state.window);
 }
 
 void ForeignWindow::TakeFocus() {
-    PostMessageW(window_, TakeFocusMessage, 0, 0);
-    ASSERT_TRUE(PumpUntil([this] { return GetForegroundWindow() == window_ && GetFocus() == nullptr; },
-                          "the other thread's window to take the foreground, and this thread to lose its focus"));
+    // Handling messages while it waits: bringing up a window of another
+    // thread may send to this one.
+    ASSERT_TRUE(PumpUntil([this] { return Ready(); }, "the other thread's window to come up"));
+    ASSERT_NE(state_->window, nullptr) << "the other thread could not create its window: error "
+                                       << state_->creationError;
+    // Done only once the other thread has made all three calls: the foreground
+    // comes with the first, and a later one would take it back from a test
+    // that has moved on.
+    ResetEvent(state_->focusTaken);
+    PostMessageW(state_->window, TakeFocusMessage, 0, reinterpret_cast<LPARAM>(state_->focusTaken));
+    ASSERT_TRUE(PumpUntil(
+        [this] {
+            return WaitForSingleObject(state_->focusTaken, 0) == WAIT_OBJECT_0 &&
+                   GetForegroundWindow() == state_->window && GetFocus() == nullptr;
+        },
+        "the other thread's window to take the foreground and the focus, and this thread to lose its focus"));
 }
 
 }  // namespace test

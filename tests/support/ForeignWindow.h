@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <thread>
 
 namespace test {
@@ -17,18 +18,33 @@ public:
     ForeignWindow(const ForeignWindow&) = delete;
     ForeignWindow& operator=(const ForeignWindow&) = delete;
 
-    // Makes the foreign window the foreground window with the focus, and
-    // waits until the calling thread has lost its focus; a fatal failure if
-    // it has not (call it in ASSERT_NO_FATAL_FAILURE).
+    // Waits for the foreign window to come up, makes it the foreground window
+    // with the focus, and waits until the calling thread has lost its focus; a
+    // fatal failure, saying which, if either does not happen in time (call it
+    // in ASSERT_NO_FATAL_FAILURE).
     void TakeFocus();
-    HWND Handle() const { return window_; }
+    HWND Handle() const { return state_->window; }
 
 private:
-    void Run();
+    // What the thread tells. Shared with it: a thread whose window never
+    // comes up is left running when the test gives up on it, and must not
+    // outlive what it writes to.
+    struct State {
+        HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        HANDLE focusTaken = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        HWND window = nullptr;
+        DWORD creationError = 0;
+        DWORD threadId = 0;
+        ~State() {
+            CloseHandle(ready);
+            CloseHandle(focusTaken);
+        }
+    };
 
-    HANDLE ready_;
-    HWND window_ = nullptr;
-    DWORD threadId_ = 0;
+    static void Run(State& state);
+    bool Ready() const;
+
+    std::shared_ptr<State> state_ = std::make_shared<State>();
     std::thread thread_;
 };
 

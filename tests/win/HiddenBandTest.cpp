@@ -98,9 +98,13 @@ protected:
 TEST_P(HiddenBand, ShowsTheControlExactlyWhileTheBandShows) {
     GetParam().step(*form->CoolBar1, *form->ComboBox1);
     const HWND combo = form->ComboBox1->Handle();
-    EXPECT_TRUE(PumpUntil([&] { return (IsWindowVisible(combo) != FALSE) == GetParam().comboShows; },
+    ASSERT_TRUE(PumpUntil([&] { return (IsWindowVisible(combo) != FALSE) == GetParam().comboShows; },
                           GetParam().comboShows ? "the combo box to show" : "the combo box to hide"));
     if (!GetParam().comboShows) {
+        // Hidden at the first look, it could still show: that is no condition
+        // to wait for, so it gets the time to come.
+        Settle();
+        EXPECT_FALSE(IsWindowVisible(combo)) << "the combo box showed after all";
         const HWND focus = GetFocus();
         EXPECT_FALSE(focus == combo || IsChild(combo, focus)) << "a hidden combo box holds the focus";
     }
