@@ -31,7 +31,8 @@ protected:
 };
 
 // The combo box's stored left edge (11) and width (124), scaled by hand:
-// rounded to the nearest pixel.
+// rounded to the nearest pixel. Each is one stored value scaled once, as
+// in-process, so each is exact, at every DPI.
 struct ComboBoxAt {
     int dpi;
     LONG left, width;
@@ -54,7 +55,6 @@ TEST_F(LiveDpiChangeTest, TheComboBoxKeepsItsPlaceInItsBandAndTheFocus) {
         const auto band = QueryThroughBuffer(program->ProcessId(), parts.rebar, RB_GETBANDINFOW, 0, query);
         ASSERT_TRUE(band.result) << "RB_GETBANDINFO failed";
         EXPECT_EQ(band.value.hwndChild, parts.combo);
-        // The same code scales them as at start, from the same stored values: exact, at every DPI.
         EXPECT_EQ(comboRect.left, left);
         EXPECT_EQ(comboRect.right - comboRect.left, width);
         EXPECT_EQ(static_cast<LONG>(band.value.cxHeader), left);
