@@ -30,8 +30,17 @@ protected:
     }
 };
 
+// The combo box's stored left edge (11) and width (124), scaled by hand:
+// rounded to the nearest pixel. Each is one stored value scaled once, as
+// in-process, so each is exact, at every DPI.
+struct ComboBoxAt {
+    int dpi;
+    LONG left, width;
+};
+
 TEST_F(LiveDpiChangeTest, TheComboBoxKeepsItsPlaceInItsBandAndTheFocus) {
-    for (const int dpi : {120, 192, 144, DesignDpi}) {
+    for (const auto [dpi, left, width] : {ComboBoxAt{120, 14, 155}, ComboBoxAt{192, 22, 248}, ComboBoxAt{144, 17, 186},
+                                          ComboBoxAt{DesignDpi, 11, 124}}) {
         SCOPED_TRACE("at " + std::to_string(dpi) + " DPI");
         const RECT suggested = MoveToDpi(program->ProcessId(), form, dpi);
         program->WaitUntilIdle();
@@ -46,9 +55,9 @@ TEST_F(LiveDpiChangeTest, TheComboBoxKeepsItsPlaceInItsBandAndTheFocus) {
         const auto band = QueryThroughBuffer(program->ProcessId(), parts.rebar, RB_GETBANDINFOW, 0, query);
         ASSERT_TRUE(band.result) << "RB_GETBANDINFO failed";
         EXPECT_EQ(band.value.hwndChild, parts.combo);
-        EXPECT_NEAR(comboRect.left, MulDiv(11, dpi, DesignDpi), 1);
-        EXPECT_NEAR(comboRect.right - comboRect.left, MulDiv(124, dpi, DesignDpi), 1);
-        EXPECT_NEAR(static_cast<LONG>(band.value.cxHeader), MulDiv(11, dpi, DesignDpi), 1);
+        EXPECT_EQ(comboRect.left, left);
+        EXPECT_EQ(comboRect.right - comboRect.left, width);
+        EXPECT_EQ(static_cast<LONG>(band.value.cxHeader), left);
     }
 
     // The band updates neither add a line to the log nor move the focus.
