@@ -28,7 +28,9 @@ bool HasClass(HWND window, const wchar_t* className) {
 // EM_GETLINE...), but not these: WM_CREATE and WM_DESTROY, after which a
 // system control builds or frees its state (a posted WM_DESTROY emptied the
 // list box for good), and WM_NCDESTROY, after which a control of ours lets go
-// of its window; WM_NOTIFY and WM_DPICHANGED, read by the library;
+// of its window; WM_ENABLE, which only EnableWindow sends, after which a combo
+// box enables or disables its edit part for real (posted with wParam 0, it
+// left the edit part disabled and without the focus); WM_NOTIFY and WM_DPICHANGED, read by the library;
 // WM_GETTITLEBARINFOEX, filled by DefWindowProc; WM_IME_CONTROL and
 // WM_IME_REQUEST, which the system and the IME send with a structure to fill
 // (the edit part answers IMR_QUERYCHARPOSITION); CB_GETCOMBOBOXINFO;
@@ -44,6 +46,7 @@ bool OnlyEverSent(const MSG& message) {
         case WM_DESTROY:
         case WM_NCCREATE:
         case WM_NCDESTROY:
+        case WM_ENABLE:
         case WM_WINDOWPOSCHANGED:
         case WM_NOTIFY:
         case WM_DPICHANGED:
@@ -55,8 +58,9 @@ bool OnlyEverSent(const MSG& message) {
         case EM_SETCUEBANNER:
         case EM_GETCUEBANNER:
         case EM_SHOWBALLOONTIP:
-        // Not a pointer, but a margin wider than the edit makes Wine's edit
-        // loop forever placing the caret; the library sets no margins.
+        // Not a pointer, but a left margin that is negative as a 16-bit
+        // number (0x9000) makes Wine's edit loop forever once a character is
+        // typed; the library sets no margins.
         case EM_SETMARGINS: return HasClass(message.hwnd, WC_EDITW);
         case CB_SETCUEBANNER:
         case CB_GETCUEBANNER: return HasClass(message.hwnd, WC_COMBOBOXW);
