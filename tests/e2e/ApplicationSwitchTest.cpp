@@ -35,9 +35,17 @@ protected:
             << "the program kept the focus on " << ProgramThread().hwndFocus;
     }
 
+    // Asked again until it takes: under a window manager the request goes
+    // through the X server, and a loaded machine was seen to leave one
+    // unanswered (2 runs of 20), as a user's click can go unanswered.
     static testing::AssertionResult BringToFront(HWND window) {
-        SetForegroundWindow(window);
-        return WaitUntil([window] { return GetForegroundWindow() == window; }, "the window to come to the front");
+        return WaitUntil(
+            [window] {
+                if (GetForegroundWindow() == window) return true;
+                SetForegroundWindow(window);
+                return false;
+            },
+            "the window to come to the front");
     }
 
     std::optional<ProgramUnderTest> other;  // another application
