@@ -86,6 +86,7 @@ constexpr MayChange MayChanges[] = {
     {CB_SETITEMHEIGHT, "place"},        // the edit part's height, as asked
     {LB_SETCURSEL, "log selection"},    // selects a line, as asked
     {WM_IME_CHAR, "text"},              // a character from the IME, and the caret after it
+    {WM_IME_KEYDOWN, "text"},           // a key from the IME, which the 32-bit edit types, and the caret after it
     {WM_CUT, "text"},                   // the edit commands: cut, paste, clear, undo
     {WM_PASTE, "text"},
     {WM_CLEAR, "text"},
@@ -329,8 +330,11 @@ TEST(HostileMessage, EveryNumberToEveryWindowOfTheThreadLeavesTheProgramWorkingA
     std::printf("\n");
 
     // Each target is still there.
-    for (const Target& target : targets)
-        if (target.window != nullptr) EXPECT_TRUE(IsWindow(target.window)) << target.name << " went away";
+    for (const Target& target : targets) {
+        if (target.window != nullptr) {
+            EXPECT_TRUE(IsWindow(target.window)) << target.name << " went away";
+        }
+    }
     // From start to end, only what a listed message may change has changed.
     EXPECT_TRUE(NoChangeButListed(atStart, seen, 0, 0xFFFF));
     // Whatever the listed messages did to the text, the user can still replace it.
