@@ -66,8 +66,6 @@ const HarmfulMessage HarmfulMessages[] = {
     {"RB_HITTEST", Target::Rebar, RB_HITTEST, 0, 1},
 };
 
-void PrintTo(const HarmfulMessage& posted, std::ostream* out) { *out << posted.name; }
-
 // Where the program handles the posted messages: its own message loop, or
 // the loop of the box that reports an error of FormCreate, while the form is
 // still hidden.
