@@ -11,18 +11,14 @@
 #include <exception>
 #include <string>
 
+#include "ErrorText.h"
+
 namespace test {
 namespace {
 
 std::string ErrorText(const std::exception_ptr& error) {
     if (!error) return "no error in flight: std::terminate was called directly";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "an error of unknown type";
-    }
+    return ui::win::ErrorText(error);
 }
 
 std::string CurrentTest() {

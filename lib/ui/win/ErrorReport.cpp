@@ -8,12 +8,11 @@
 #include <string_view>
 
 #include "Application.h"
+#include "ErrorText.h"
 #include "Utf16.h"
 
 namespace ui::win {
-namespace {
 
-// The error's own message, or a plain description when it has none.
 std::string ErrorText(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -23,6 +22,8 @@ std::string ErrorText(std::exception_ptr error) {
         return "an error of unknown type";
     }
 }
+
+namespace {
 
 void ShowErrorBox(HWND owner, std::string_view text, UINT modality) {
     MessageBoxW(owner, Widen(text).c_str(), Widen(Application.Title()).c_str(), MB_OK | MB_ICONERROR | modality);
