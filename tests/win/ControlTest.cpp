@@ -78,6 +78,21 @@ TEST_F(HostForm, UndoingAnAlignmentRestoresTheExplicitBounds) {
     EXPECT_EQ((std::array{bar.Left(), bar.Top(), bar.Width(), bar.Height()}), (std::array{20, 30, 120, 33}));
 }
 
+// Whatever moves an aligned control's window, the alignment puts it back:
+// anything that can send or post to the window can move it.
+TEST_F(HostForm, AlignedControlMovedByItsWindowGoesBackInPlace) {
+    auto& bar = Add<TCoolBar>(0, 0, 120, 33);
+    ASSERT_NO_FATAL_FAILURE(Show());
+    const std::array placed{bar.Left(), bar.Top(), bar.Width(), bar.Height()};
+    ASSERT_TRUE(SetWindowPos(bar.WindowHandle(), nullptr, -96, -279, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+    RECT window{};
+    GetWindowRect(bar.WindowHandle(), &window);
+    MapWindowPoints(nullptr, form->WindowHandle(), reinterpret_cast<POINT*>(&window), 2);
+    EXPECT_EQ((std::array<int, 4>{window.left, window.top, window.right - window.left, window.bottom - window.top}),
+              placed);
+    EXPECT_EQ((std::array{bar.Left(), bar.Top(), bar.Width(), bar.Height()}), placed);
+}
+
 // A band's control without a window gets one inside the rebar, which carries it once.
 TEST_F(HostForm, CoolBarMakesTheWindowOfItsBandsControlInsideItself) {
     auto& bar = Add<TCoolBar>(0, 0, 300, 40);

@@ -98,7 +98,12 @@ void TWinControl::TrackWindowBounds() {
     GetWindowRect(handle_, &bounds);
     if ((GetWindowLongW(handle_, GWL_STYLE) & WS_CHILD) != 0)
         MapWindowPoints(nullptr, GetParent(handle_), reinterpret_cast<POINT*>(&bounds), 2);
+    if (EqualRect(&bounds, &bounds_)) return;
     TControl::TrackWindowBounds(bounds);
+    // An aligned control's place is its parent's to give: moved by anything
+    // else (a message posted to its window, say), it goes back; a height of
+    // its own it keeps.
+    if (Align() != TAlign::alNone && Parent() != nullptr) Parent()->AlignControls();
 }
 
 void TWinControl::DestroyWnd() {
