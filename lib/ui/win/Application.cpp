@@ -29,8 +29,11 @@ void TApplication::InitializeForm(TCustomForm& form) {
     if (mainForm_ == nullptr) {
         mainForm_ = &form;
         neverActivates_ = MainFormOnTaskBar;
-        if (neverActivates_ && handle_ != nullptr)
-            SetWindowLongW(handle_, GWL_EXSTYLE, GetWindowLongW(handle_, GWL_EXSTYLE) | WS_EX_NOACTIVATE);
+        if (handle_ != nullptr) {
+            const LONG exStyle = GetWindowLongW(handle_, GWL_EXSTYLE);
+            SetWindowLongW(handle_, GWL_EXSTYLE,
+                           neverActivates_ ? exStyle | WS_EX_NOACTIVATE : exStyle & ~WS_EX_NOACTIVATE);
+        }
     }
     form.Create();
 }

@@ -30,8 +30,9 @@ public:
     // report (a message, then exit code 1) is linked in (ErrorReport.cpp).
     void Initialize();
 
-    // Read when the first form becomes the main form: that form then owns
-    // the taskbar button and the application window never activates.
+    // Read when a form becomes the main form (the first one created while
+    // there is none): that form then owns the taskbar button and the
+    // application window never activates.
     bool MainFormOnTaskBar = false;
 
     // Constructs a form of class T, loads it from its description and
