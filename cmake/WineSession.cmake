@@ -22,8 +22,10 @@ function(wine_session name desktop)
   add_test(NAME wine_${name}_up COMMAND ${wine_session_script} up ${directory} ${desktop})
   add_test(NAME wine_${name}_down COMMAND ${wine_session_script} down ${directory})
   # The first start sets up the prefix: about 10 s on a quiet machine.
-  set_tests_properties(wine_${name}_up PROPERTIES FIXTURES_SETUP wine_${name} TIMEOUT 180)
-  set_tests_properties(wine_${name}_down PROPERTIES FIXTURES_CLEANUP wine_${name} TIMEOUT 60)
+  set_tests_properties(wine_${name}_up PROPERTIES FIXTURES_SETUP wine_${name})
+  ui_test_timeout(wine_${name}_up 180)
+  set_tests_properties(wine_${name}_down PROPERTIES FIXTURES_CLEANUP wine_${name})
+  ui_test_timeout(wine_${name}_down 60)
 endfunction()
 
 # run_in_wine_session(<test> <name>)
@@ -34,8 +36,8 @@ function(run_in_wine_session test name)
   wine_session_directory(${name} directory)
   set_tests_properties(${test} PROPERTIES
     FIXTURES_REQUIRED wine_${name}
-    RESOURCE_LOCK wine_${name}
-    ENVIRONMENT WINE_SESSION=${directory})
+    RESOURCE_LOCK wine_${name})
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT WINE_SESSION=${directory})
 endfunction()
 
 # Every window inside one Wine desktop: showing and hiding a window waits for

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "TestTimeScale.h"
+
 namespace e2e {
 
 testing::AssertionResult HandledSoFar(const ProgramUnderTest& program, HWND list,
@@ -12,7 +14,8 @@ testing::AssertionResult HandledSoFar(const ProgramUnderTest& program, HWND list
     ++token;
     if (!PostMessageW(list, LB_SETITEMDATA, 0, token))
         return testing::AssertionFailure() << "cannot post to the list box: error " << GetLastError();
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    const auto timeout = tools::Scaled(std::chrono::seconds(10));
+    const auto deadline = Clock::now() + timeout;
     auto next = Clock::now() + std::chrono::milliseconds(100);
     DWORD_PTR data = 0;
     bool answers = false;
@@ -28,7 +31,7 @@ testing::AssertionResult HandledSoFar(const ProgramUnderTest& program, HWND list
         }
     }
     testing::AssertionResult failure = testing::AssertionFailure();
-    failure << "the posted messages were not handled within 10 s (the list box ";
+    failure << "the posted messages were not handled within " << timeout.count() / 1000 << " s (the list box ";
     if (answers)
         failure << "answers, item data " << data << ")";
     else

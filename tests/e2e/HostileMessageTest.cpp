@@ -23,6 +23,7 @@
 #include "MainWindowParts.h"
 #include "ProgramSurvived.h"
 #include "ProgramUnderTest.h"
+#include "TestTimeScale.h"
 #include "ThreadWindows.h"
 #include "WaitUntil.h"
 #include "WindowQueries.h"
@@ -175,7 +176,7 @@ std::string MissingWindows(const std::vector<HWND>& windows) {
 testing::AssertionResult AllTargets(DWORD threadId, std::vector<Target>& targets) {
     std::string missing;
     // The application window comes once the program is idle, the IME's with the first activation.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + tools::Scaled(std::chrono::seconds(10));
     do {
         missing = MissingWindows(WindowsOfThread(threadId));
         if (missing.empty()) break;

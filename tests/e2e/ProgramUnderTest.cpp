@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "TestTimeScale.h"
 #include "Utf16.h"
 #include "WindowQueries.h"
 
@@ -76,7 +77,8 @@ void ProgramUnderTest::Resume() const {
 
 HWND ProgramUnderTest::WaitForVisibleWindow(std::wstring_view className) const {
     const std::string wanted = className.empty() ? "window" : "window of class " + ui::win::Narrow(className);
-    const auto deadline = std::chrono::steady_clock::now() + StartTimeout;
+    const auto timeout = tools::Scaled(StartTimeout);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < deadline) {
         for (const HWND window : tools::TopLevelWindowsOf(ProcessId()))
             if (IsWindowVisible(window) && (className.empty() || tools::HasClass(window, className))) return window;
@@ -85,7 +87,8 @@ HWND ProgramUnderTest::WaitForVisibleWindow(std::wstring_view className) const {
                                      wanted);
         std::this_thread::sleep_for(PollInterval);
     }
-    throw std::runtime_error("the program showed no " + wanted + " within 10 s");
+    throw std::runtime_error("the program showed no " + wanted + " within " + std::to_string(timeout.count() / 1000) +
+                             " s");
 }
 
 HWND ProgramUnderTest::WaitForMainWindow() { return mainWindow_ = WaitForVisibleWindow(); }
@@ -94,8 +97,10 @@ void ProgramUnderTest::WaitUntilIdle() const {
     if (mainWindow_ == nullptr) throw std::logic_error("WaitUntilIdle before WaitForMainWindow");
     // The first idle moment may come before the window shows; a message
     // round trip waits for the thread to get back to its message loop.
-    if (WaitForInputIdle(process_.hProcess, 10000) != 0)
-        throw std::runtime_error("the program did not become idle within 10 s");
+    const auto timeout = tools::Scaled(StartTimeout);
+    if (WaitForInputIdle(process_.hProcess, static_cast<DWORD>(timeout.count())) != 0)
+        throw std::runtime_error("the program did not become idle within " + std::to_string(timeout.count() / 1000) +
+                                 " s");
     tools::Query(mainWindow_, WM_NULL);
 }
 
@@ -106,7 +111,7 @@ void ProgramUnderTest::Close() const {
 }
 
 std::optional<DWORD> ProgramUnderTest::WaitForExit(std::chrono::milliseconds timeout) const {
-    if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0)
+    if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(tools::Scaled(timeout).count())) != WAIT_OBJECT_0)
         return std::nullopt;
     DWORD exitCode = 0;
     GetExitCodeProcess(process_.hProcess, &exitCode);

@@ -52,7 +52,8 @@ public:
     // Asks the main window to close, as the system does for a close request.
     void Close() const;
 
-    // The exit code, or nothing if the process still runs after `timeout`.
+    // The exit code, or nothing if the process still runs after `timeout`
+    // (scaled to this machine: TestTimeScale.h).
     std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
 
 private:
