@@ -3,16 +3,22 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "TestTimeScale.h"
+
 namespace tools {
 namespace {
 
-constexpr UINT AnswerTimeoutMs = 5000;
+constexpr std::chrono::milliseconds AnswerTimeout(5000);
 
 LRESULT SendOrThrow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     DWORD_PTR result = 0;
-    if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_ABORTIFHUNG, AnswerTimeoutMs, &result) == 0)
+    // Not SMTO_ABORTIFHUNG: on a slow machine a thread busy for 5 s, as at
+    // its start, counts as hung and fails the query at once.
+    const auto timeout = static_cast<UINT>(Scaled(AnswerTimeout).count());
+    if (SendMessageTimeoutW(window, message, wParam, lParam, SMTO_NORMAL, timeout, &result) == 0)
         throw std::runtime_error("window " + std::to_string(reinterpret_cast<UINT_PTR>(window)) +
-                                 " did not answer message " + std::to_string(message));
+                                 " did not answer message " + std::to_string(message) + " within " +
+                                 std::to_string(timeout / 1000) + " s");
     return static_cast<LRESULT>(result);
 }
 

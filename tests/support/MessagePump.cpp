@@ -11,16 +11,14 @@
 namespace test {
 namespace {
 
-// Handles messages until `done` holds or `timeoutMs`, scaled to this
-// machine, has passed; returns `done()`.
-bool Pump(const std::function<bool()>& done, int timeoutMs) {
-    const auto timeout = static_cast<DWORD>(tools::Scaled(std::chrono::milliseconds(timeoutMs)).count());
+// Handles messages until `done` holds or `timeout` has passed; returns `done()`.
+bool Pump(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
     const DWORD start = GetTickCount();
     for (;;) {
         ui::win::Application.ProcessMessages();
         if (done()) return true;
         const DWORD elapsed = GetTickCount() - start;
-        if (elapsed >= timeout) return false;
+        if (elapsed >= timeout.count()) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
     }
 }
@@ -28,13 +26,13 @@ bool Pump(const std::function<bool()>& done, int timeoutMs) {
 }  // namespace
 
 testing::AssertionResult PumpUntil(const std::function<bool()>& done, std::string_view what, int timeoutMs) {
-    if (Pump(done, timeoutMs)) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "waited " << tools::Scaled(std::chrono::milliseconds(timeoutMs)).count()
-                                       << " ms in vain for " << what;
+    const auto timeout = tools::Scaled(std::chrono::milliseconds(timeoutMs));
+    if (Pump(done, timeout)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "waited " << timeout.count() << " ms in vain for " << what;
 }
 
 void Settle(int ms) {
-    Pump([] { return false; }, ms);
+    Pump([] { return false; }, tools::Scaled(std::chrono::milliseconds(ms)));
 }
 
 }  // namespace test

@@ -9,12 +9,13 @@
 namespace test {
 
 // Handles messages until `done` holds. Fails, naming `what` it waited for,
-// if `done` still does not hold after `timeoutMs`: use it in ASSERT_TRUE.
+// if `done` still does not hold after `timeoutMs` (scaled to this machine:
+// TestTimeScale.h): use it in ASSERT_TRUE.
 [[nodiscard]] testing::AssertionResult PumpUntil(const std::function<bool()>& done, std::string_view what,
                                                  int timeoutMs = 3000);
 // Handles messages for a fixed while: only where there is no condition to
 // wait for, as before a check that nothing more happens, or before taking
-// figures.
+// figures. Scaled alike.
 void Settle(int ms = 100);
 
 }  // namespace test
