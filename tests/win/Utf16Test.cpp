@@ -19,7 +19,7 @@ using ui::win::Widen;
 struct TextCase {
     const char* name;
     std::string utf8;
-    std::wstring utf16;
+    const wchar_t* utf16;  // a literal: a std::wstring built in the table trips GCC 12's -Warray-bounds
 };
 
 void PrintTo(const TextCase& text, std::ostream* out) { *out << text.name; }
@@ -27,8 +27,9 @@ void PrintTo(const TextCase& text, std::ostream* out) { *out << text.name; }
 class Utf16Conversion : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(Utf16Conversion, GoesBothWaysWhole) {
-    EXPECT_EQ(Widen(GetParam().utf8), GetParam().utf16);
-    EXPECT_EQ(Narrow(GetParam().utf16), GetParam().utf8);
+    const std::wstring utf16 = GetParam().utf16;
+    EXPECT_EQ(Widen(GetParam().utf8), utf16);
+    EXPECT_EQ(Narrow(utf16), GetParam().utf8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Characters, Utf16Conversion,
