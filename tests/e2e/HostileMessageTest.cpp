@@ -263,6 +263,23 @@ std::string StateOf(DWORD threadId) {
            (info.hwndCapture != nullptr ? Describe(info.hwndCapture) : "none");
 }
 
+// The posted messages handled, and no modal loop left running. A loop
+// dispatches the other messages, the test's own marker among them, so one
+// could outlast the batch that started it: a move loop started by a button
+// pressed on a child's caption then took a later batch's mouse messages for
+// the user's and moved the child.
+testing::AssertionResult HandledWithNoLoopLeft(const ProgramUnderTest& program, HWND list, DWORD threadId) {
+    constexpr int MaxRounds = 100;
+    for (int round = 0; round < MaxRounds; ++round) {
+        testing::AssertionResult handled =
+            HandledSoFar(program, list, [&] { modalLoopsEnded += LetGoOfModalLoop(threadId); });
+        if (!handled) return handled;
+        if (!LetGoOfModalLoop(threadId)) return testing::AssertionSuccess();
+        ++modalLoopsEnded;
+    }
+    return testing::AssertionFailure() << "a modal loop still ran after letting go " << MaxRounds << " times";
+}
+
 long long postsDelivered = 0;
 std::map<DWORD, long long> refusals;  // by error code
 
@@ -314,7 +331,7 @@ TEST(HostileMessage, EveryNumberToEveryWindowOfTheThreadLeavesTheProgramWorkingA
             if (!MeansSomething(message)) continue;
             for (const Target& target : targets) ASSERT_TRUE(Post(program, target, threadId, message));
         }
-        ASSERT_TRUE(HandledSoFar(program, parts.list, [&] { modalLoopsEnded += LetGoOfModalLoop(threadId); }))
+        ASSERT_TRUE(HandledWithNoLoopLeft(program, parts.list, threadId))
             << "after posting messages " << Hex(first) << " to " << Hex(last) << "; " << StateOf(threadId);
         const Sight now = WhatTheUserSees(form, parts);
         EXPECT_TRUE(NoChangeButListed(seen, now, first, last));
