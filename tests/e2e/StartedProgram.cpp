@@ -1,5 +1,7 @@
 #include "StartedProgram.h"
 
+#include <vector>
+
 #include "WaitUntil.h"
 #include "WindowQueries.h"
 
@@ -24,8 +26,10 @@ GUITHREADINFO ThreadOf(HWND window) {
     return thread;
 }
 
-void StartedProgram::SetUp() {
-    program.emplace();
+void StartedProgram::SetUp() { Start(ProgramUnderTest::Path()); }
+
+void StartedProgram::Start(const std::wstring& executable) {
+    program.emplace(executable, std::vector<std::wstring>{}, ProgramUnderTest::Start::Running);
     form = program->WaitForMainWindow();
     program->WaitUntilIdle();
     parts = MainWindowParts(form);

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 #include "MainWindowParts.h"
 #include "ProgramUnderTest.h"
@@ -29,6 +30,8 @@ protected:
     // if it is not, or if a part of the main window is missing.
     // A test that must set something up before the start overrides it and calls it last.
     void SetUp() override;
+    // The same with another build of the program (tests/e2e/CMakeLists.txt).
+    void Start(const std::wstring& executable);
 
     // The focus and the activation of the program's thread.
     GUITHREADINFO ProgramThread() const;
