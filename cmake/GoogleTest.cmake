@@ -45,7 +45,12 @@ function(ui_add_test)
     set(arg_SESSION virtual_desktop)
   endif()
 
-  add_executable(${arg_NAME} ${arg_SOURCES})
+  # Every test program ends at once, naming the test, on an error that
+  # nothing catches (tests/support/UncaughtErrorEndsTheTest.cpp).
+  set(program_end ${PROJECT_SOURCE_DIR}/tests/support)
+  add_executable(${arg_NAME} ${arg_SOURCES}
+    ${program_end}/TestProgramEnd.cpp ${program_end}/UncaughtErrorEndsTheTest.cpp)
+  target_include_directories(${arg_NAME} PRIVATE ${program_end})
   target_link_libraries(${arg_NAME} PRIVATE ${arg_LIBS} GTest::gtest_main)
   ui_test_code(${arg_NAME})
   # The headers the test sources read, parsed once per test executable

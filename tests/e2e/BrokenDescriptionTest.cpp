@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ErrorBox.h"
 #include "ProgramUnderTest.h"
 #include "VisibleWindowLog.h"
 #include "WindowQueries.h"
@@ -18,9 +19,6 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
-
-// The static control that holds a message box's text.
-constexpr int MessageTextId = 0xFFFF;
 
 struct BrokenVariant {
     const char* name;

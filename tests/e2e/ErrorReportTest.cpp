@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ErrorBox.h"
 #include "MainWindowParts.h"
 #include "ProgramSurvived.h"
 #include "ProgramUnderTest.h"
@@ -20,9 +21,6 @@
 
 namespace e2e {
 namespace {
-
-// The static control that holds a message box's text.
-constexpr int MessageTextId = 0xFFFF;
 
 TEST(ErrorReport, ShowsTheErrorThenTheFormAndTheProgramEndsWithCodeZero) {
     const std::wstring executable = ProgramUnderTest::WindowsPath(VARIANT_FormCreateThrows);
