@@ -1,18 +1,24 @@
 #include "DpiMove.h"
 
-#include "Dpi.h"
 #include "RemoteBuffer.h"
 
 namespace e2e {
+namespace {
+
+// WM_DPICHANGED, which the headers leave out for the Windows version we build for.
+constexpr UINT DpiChangedMessage = 0x02E0;
+constexpr int StoredDpi = 96;
+
+}  // namespace
 
 RECT MoveToDpi(DWORD processId, HWND form, int dpi) {
     RECT suggested, client;
     GetWindowRect(form, &suggested);
     GetClientRect(form, &client);
-    suggested.right += MulDiv(281, dpi, ui::win::DesignDpi) - client.right;
-    suggested.bottom += MulDiv(111, dpi, ui::win::DesignDpi) - client.bottom;
+    suggested.right += MulDiv(281, dpi, StoredDpi) - client.right;
+    suggested.bottom += MulDiv(111, dpi, StoredDpi) - client.bottom;
     // The rectangle must be in the program's memory: the system copies none across processes.
-    QueryThroughBuffer(processId, form, ui::win::WM_DPICHANGED, MAKEWPARAM(dpi, dpi), suggested);
+    QueryThroughBuffer(processId, form, DpiChangedMessage, MAKEWPARAM(dpi, dpi), suggested);
     return suggested;
 }
 

@@ -7,16 +7,16 @@
 
 #include <string>
 
-#include "Dpi.h"
 #include "DpiMove.h"
 #include "RemoteBuffer.h"
 #include "StartedProgram.h"
+#include "SystemDpiSetting.h"
 #include "WindowQueries.h"
 
 namespace e2e {
 namespace {
 
-using ui::win::DesignDpi;
+constexpr int DesignDpi = 96;  // the stored sizes'
 
 // The running program moved between monitors of other DPIs, as the system
 // tells it from outside: the window takes the suggested place and the combo
@@ -25,7 +25,7 @@ using ui::win::DesignDpi;
 class LiveDpiChangeTest : public StartedProgram {
 protected:
     void SetUp() override {
-        ASSERT_EQ(tools::ScreenDpi(), DesignDpi) << "the program must start at the stored sizes";
+        ASSERT_TRUE(SystemDpiSetting::AtSessionDpi()) << "the program must start at the stored sizes";
         StartedProgram::SetUp();
     }
 };

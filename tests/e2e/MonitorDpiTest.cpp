@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "Dpi.h"
 #include "RemoteBuffer.h"
 #include "StartedProgram.h"
 #include "SystemDpiSetting.h"
@@ -16,7 +15,7 @@
 namespace e2e {
 namespace {
 
-using ui::win::DesignDpi;
+constexpr int DesignDpi = 96;  // the stored sizes'
 
 // The height of a line of the form's stored font (Tahoma, Font.Height -11)
 // scaled to `dpi`, measured here: the font handle itself stays in the program.

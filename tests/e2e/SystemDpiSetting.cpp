@@ -1,16 +1,18 @@
 #include "SystemDpiSetting.h"
 
-#include <cstdio>
+#include <gtest/gtest.h>
+
 #include <stdexcept>
 #include <string>
-
-#include "Dpi.h"
 
 namespace e2e {
 namespace {
 
+constexpr wchar_t DesktopKey[] = L"Control Panel\\Desktop";
+constexpr DWORD SessionDpi = 96;
+
 LSTATUS WriteLogPixels(DWORD dpi) {
-    return RegSetKeyValueW(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
+    return RegSetKeyValueW(HKEY_CURRENT_USER, DesktopKey, L"LogPixels", REG_DWORD, &dpi, sizeof dpi);
 }
 
 }  // namespace
@@ -22,9 +24,21 @@ SystemDpiSetting::SystemDpiSetting(DWORD dpi) {
 }
 
 SystemDpiSetting::~SystemDpiSetting() {
-    // A destructor cannot throw; every later program would start at the wrong DPI, so say so.
-    if (const LSTATUS status = WriteLogPixels(ui::win::DesignDpi); status != ERROR_SUCCESS)
-        std::fprintf(stderr, "cannot set LogPixels back to %d: error %ld\n", ui::win::DesignDpi, status);
+    if (const LSTATUS status = WriteLogPixels(SessionDpi); status != ERROR_SUCCESS)
+        ADD_FAILURE() << "cannot set LogPixels back to " << SessionDpi << ": error " << status
+                      << "; every program started later gets the wrong DPI";
+}
+
+testing::AssertionResult SystemDpiSetting::AtSessionDpi() {
+    DWORD dpi = 0;
+    DWORD size = sizeof dpi;
+    const LSTATUS status =
+        RegGetValueW(HKEY_CURRENT_USER, DesktopKey, L"LogPixels", RRF_RT_REG_DWORD, nullptr, &dpi, &size);
+    if (status == ERROR_FILE_NOT_FOUND || (status == ERROR_SUCCESS && dpi == SessionDpi))
+        return testing::AssertionSuccess();
+    if (status != ERROR_SUCCESS) return testing::AssertionFailure() << "cannot read LogPixels: error " << status;
+    return testing::AssertionFailure() << "LogPixels is " << dpi << ", not " << SessionDpi
+                                       << ": programs started now get another DPI than the stored sizes'";
 }
 
 }  // namespace e2e
