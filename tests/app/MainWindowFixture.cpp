@@ -6,7 +6,7 @@
 namespace test {
 
 void MainWindowFixture::SetUp() {
-    InitializeApplicationOnce();
+    ApplicationAtTestStart();
     ui::win::Application.MainFormOnTaskBar = true;
     ui::win::Application.OnException = [this](const std::exception& error) { reportedErrors.push_back(error.what()); };
 }

@@ -1,5 +1,7 @@
 #include "ApplicationOnce.h"
 
+#include <windows.h>
+
 #include "Application.h"
 
 namespace test {
@@ -10,6 +12,13 @@ void InitializeApplicationOnce() {
         return true;
     }();
     (void)initialized;
+}
+
+void ApplicationAtTestStart() {
+    InitializeApplicationOnce();
+    // Made now, it is there for every test; a later main form sets its style itself.
+    const HWND window = ui::win::Application.Handle();
+    SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) & ~WS_EX_NOACTIVATE);
 }
 
 }  // namespace test

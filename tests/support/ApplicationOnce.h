@@ -6,4 +6,9 @@ namespace test {
 
 void InitializeApplicationOnce();
 
+// For a fixture whose forms the application owns: initialized, with its
+// hidden window made and free to activate, as whichever test ran before
+// (a main form that kept it from activating, say) left it.
+void ApplicationAtTestStart();
+
 }  // namespace test

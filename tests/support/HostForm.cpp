@@ -8,12 +8,16 @@
 namespace test {
 
 void HostForm::SetUp() {
-    InitializeApplicationOnce();
+    ApplicationAtTestStart();
     form = new ui::win::TForm(&ui::win::Application);
     form->SetClientSize(300, 200);
 }
 
-void HostForm::TearDown() { delete form; }
+void HostForm::TearDown() {
+    delete form;
+    // What the destruction queued is handled before the next test's windows come.
+    ui::win::Application.ProcessMessages();
+}
 
 void HostForm::Show() {
     form->CreateNew();
