@@ -1,5 +1,7 @@
 #include "ProgramUnderTest.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
@@ -63,8 +65,12 @@ ProgramUnderTest::ProgramUnderTest(const std::wstring& executable, const std::ve
 
 ProgramUnderTest::~ProgramUnderTest() {
     if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
-        TerminateProcess(process_.hProcess, 1);
-        WaitForSingleObject(process_.hProcess, 5000);
+        // Left running, it would disturb the tests that follow.
+        const auto timeout = tools::Scaled(std::chrono::seconds(5));
+        if (!TerminateProcess(process_.hProcess, 1))
+            ADD_FAILURE() << "cannot end the program: error " << GetLastError();
+        else if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0)
+            ADD_FAILURE() << "the program still runs " << timeout.count() / 1000 << " s after being ended";
     }
     CloseHandle(process_.hThread);
     CloseHandle(process_.hProcess);
@@ -114,7 +120,8 @@ std::optional<DWORD> ProgramUnderTest::WaitForExit(std::chrono::milliseconds tim
     if (WaitForSingleObject(process_.hProcess, static_cast<DWORD>(tools::Scaled(timeout).count())) != WAIT_OBJECT_0)
         return std::nullopt;
     DWORD exitCode = 0;
-    GetExitCodeProcess(process_.hProcess, &exitCode);
+    if (!GetExitCodeProcess(process_.hProcess, &exitCode))
+        throw std::runtime_error("cannot read the program's exit code: error " + std::to_string(GetLastError()));
     return exitCode;
 }
 

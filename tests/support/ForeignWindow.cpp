@@ -1,6 +1,9 @@
 #include "ForeignWindow.h"
 
+#include <chrono>
+
 #include "MessagePump.h"
+#include "TestTimeScale.h"
 
 namespace test {
 namespace {
@@ -29,7 +32,17 @@ ForeignWindow::~ForeignWindow() {
         thread_.detach();
         return;
     }
-    PostThreadMessageW(state_->threadId, WM_QUIT, 0, 0);
+    if (!PostThreadMessageW(state_->threadId, WM_QUIT, 0, 0)) {
+        ADD_FAILURE() << "cannot tell the other thread to end: error " << GetLastError();
+        thread_.detach();
+        return;
+    }
+    const auto timeout = tools::Scaled(std::chrono::seconds(5));
+    if (WaitForSingleObject(state_->finished, static_cast<DWORD>(timeout.count())) != WAIT_OBJECT_0) {
+        ADD_FAILURE() << "the other thread did not end within " << timeout.count() / 1000 << " s";
+        thread_.detach();
+        return;
+    }
     thread_.join();
 }
 
@@ -53,6 +66,7 @@ void ForeignWindow::Run(State& state) {
         DispatchMessageW(&message);
     }
     DestroyWindow(state.window);
+    SetEvent(state.finished);
 }
 
 void ForeignWindow::TakeFocus() {

@@ -14,6 +14,8 @@ namespace test {
 class ForeignWindow {
 public:
     ForeignWindow();
+    // Ends the thread; a failure of the current test if it cannot be told
+    // to, or does not end in time (then it is left running).
     ~ForeignWindow();
     ForeignWindow(const ForeignWindow&) = delete;
     ForeignWindow& operator=(const ForeignWindow&) = delete;
@@ -32,12 +34,14 @@ private:
     struct State {
         HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         HANDLE focusTaken = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        HANDLE finished = CreateEventW(nullptr, TRUE, FALSE, nullptr);
         HWND window = nullptr;
         DWORD creationError = 0;
         DWORD threadId = 0;
         ~State() {
             CloseHandle(ready);
             CloseHandle(focusTaken);
+            CloseHandle(finished);
         }
     };
 
