@@ -72,6 +72,8 @@ private:
     static constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
 
     void ShowAtDpi(int dpi);
+    // The size of the window whose client area has the client size, at the form's DPI.
+    SIZE WindowSize() const;
     void ResizeToClient();
     void DpiChanged(int dpi, const RECT& suggested);
     void RememberFocus();
