@@ -58,7 +58,7 @@ TEST_F(ApplicationSwitchTest, AwayNoWindowOfTheProgramHasTheFocusNotEvenAfterABa
     // A move to another DPI and back: the band is laid out anew, and the
     // focus would be handed over if the program had it.
     MoveToDpi(program->ProcessId(), form, 120);
-    MoveToDpi(program->ProcessId(), form, ui::win::DesignDpi);
+    MoveToDpi(program->ProcessId(), form, ui::win::DefaultScreenDpi);
     program->WaitUntilIdle();
 
     EXPECT_EQ(ProgramThread().hwndFocus, nullptr);

@@ -68,7 +68,7 @@ TEST_F(FrameTest, TheOneBandCarriesAnEmptyDropDownComboBoxShowingItsName) {
 // The combo box keeps its own height, at the band's top. Its left edge,
 // width and the band's header are checked at every DPI.
 TEST_F(FrameTest, TheComboBoxKeepsItsHeightAtTheTopOfItsBand) {
-    ASSERT_EQ(tools::ScreenDpi(), ui::win::DesignDpi) << "the height below is that of 96 DPI";
+    ASSERT_EQ(tools::ScreenDpi(), ui::win::DefaultScreenDpi) << "the height below is that of 96 DPI";
     const RECT comboRect = tools::RectInClientOf(parts.combo, parts.rebar);
     EXPECT_EQ(comboRect.top, 0);
     EXPECT_EQ(comboRect.bottom - comboRect.top, 21);

@@ -16,7 +16,7 @@
 namespace e2e {
 namespace {
 
-using ui::win::DesignDpi;
+using ui::win::DefaultScreenDpi;
 
 // The running program moved between monitors of other DPIs, as the system
 // tells it from outside: the window takes the suggested place and the combo
@@ -25,7 +25,7 @@ using ui::win::DesignDpi;
 class LiveDpiChangeTest : public StartedProgram {
 protected:
     void SetUp() override {
-        ASSERT_EQ(tools::ScreenDpi(), DesignDpi) << "the program must start at the stored sizes";
+        ASSERT_EQ(tools::ScreenDpi(), DefaultScreenDpi) << "the program must start at the stored sizes";
         StartedProgram::SetUp();
     }
 };
@@ -40,7 +40,7 @@ struct ComboBoxAt {
 
 TEST_F(LiveDpiChangeTest, TheComboBoxKeepsItsPlaceInItsBandAndTheFocus) {
     for (const auto [dpi, left, width] : {ComboBoxAt{120, 14, 155}, ComboBoxAt{192, 22, 248}, ComboBoxAt{144, 17, 186},
-                                          ComboBoxAt{DesignDpi, 11, 124}}) {
+                                          ComboBoxAt{DefaultScreenDpi, 11, 124}}) {
         SCOPED_TRACE("at " + std::to_string(dpi) + " DPI");
         const RECT suggested = MoveToDpi(program->ProcessId(), form, dpi);
         program->WaitUntilIdle();

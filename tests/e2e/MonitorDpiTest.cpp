@@ -16,13 +16,13 @@
 namespace e2e {
 namespace {
 
-using ui::win::DesignDpi;
+using ui::win::DefaultScreenDpi;
 
 // The height of a line of the form's stored font (Tahoma, Font.Height -11)
 // scaled to `dpi`, measured here: the font handle itself stays in the program.
 LONG FormFontLineHeight(int dpi) {
     const HFONT font =
-        CreateFontW(MulDiv(-11, dpi, DesignDpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        CreateFontW(MulDiv(-11, dpi, DefaultScreenDpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Tahoma");
     const HDC screen = GetDC(nullptr);
     const HGDIOBJ previous = SelectObject(screen, font);
@@ -90,9 +90,9 @@ TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
         {"combo box width", Width(comboRect), 124},
     };
     // At the stored DPI every length is the stored one exactly; elsewhere it may round either way.
-    const int tolerance = dpi == DesignDpi ? 0 : 1;
+    const int tolerance = dpi == DefaultScreenDpi ? 0 : 1;
     for (const auto& length : lengths)
-        EXPECT_NEAR(length.shown, MulDiv(length.stored, dpi, DesignDpi), tolerance)
+        EXPECT_NEAR(length.shown, MulDiv(length.stored, dpi, DefaultScreenDpi), tolerance)
             << length.what << " (stored " << length.stored << ")";
 
     // The list box sizes its lines by its font, so they show whether the font was scaled.

@@ -23,8 +23,8 @@ SystemDpiSetting::SystemDpiSetting(DWORD dpi) {
 
 SystemDpiSetting::~SystemDpiSetting() {
     // A destructor cannot throw; every later program would start at the wrong DPI, so say so.
-    if (const LSTATUS status = WriteLogPixels(ui::win::DesignDpi); status != ERROR_SUCCESS)
-        std::fprintf(stderr, "cannot set LogPixels back to %d: error %ld\n", ui::win::DesignDpi, status);
+    if (const LSTATUS status = WriteLogPixels(ui::win::DefaultScreenDpi); status != ERROR_SUCCESS)
+        std::fprintf(stderr, "cannot set LogPixels back to %d: error %ld\n", ui::win::DefaultScreenDpi, status);
 }
 
 }  // namespace e2e

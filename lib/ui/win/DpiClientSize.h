@@ -30,7 +30,7 @@ public:
 private:
     TScaledLength width_{0};
     TScaledLength height_{0};
-    int designDpi_ = DesignDpi;
+    int designDpi_ = DefaultScreenDpi;
 };
 
 }  // namespace ui::win
