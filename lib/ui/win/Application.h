@@ -58,8 +58,9 @@ public:
     HWND Handle();
     std::string Title() const;
 
-    // Replaces the default report of an error raised while handling a message.
-    std::function<void(const std::exception&)> OnException;
+    // When set, reports an error raised while handling a message in place of
+    // the message box (ShowException).
+    std::function<void(const std::exception&)> ErrorReport;
     // Where an error raised while handling a message ends (ExceptionBoundary.h).
     void HandleException(std::exception_ptr error) noexcept;
 

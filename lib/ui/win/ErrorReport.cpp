@@ -42,8 +42,8 @@ void TApplication::HandleException(std::exception_ptr error) noexcept {
         try {
             std::rethrow_exception(error);
         } catch (const std::exception& e) {
-            if (OnException)
-                OnException(e);
+            if (ErrorReport)
+                ErrorReport(e);
             else
                 ShowException(e);
         }
