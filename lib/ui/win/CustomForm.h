@@ -37,7 +37,6 @@ public:
     // loaded the description, or for a form built in code.
     void CreateNew();
 
-    void SetCaption(const std::string& caption) { SetText(caption); }
     TColor Color() const { return color_; }
     SIZE ClientSize() const override;
     void SetClientSize(int width, int height);
