@@ -56,6 +56,12 @@ scaled_seconds() {
   echo $(($1 * scale))
 }
 
+# The value of NAME in the CMake cache of BUILD, empty when it has none.
+#   cmake_cache_value BUILD NAME
+cmake_cache_value() {
+  sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"
+}
+
 # Field N of /proc/PID/stat, counted as proc(5) does: 3 the state, 6 the
 # session. The command name, field 2, may hold spaces.
 #   process_stat_field PID N
