@@ -1,7 +1,8 @@
 # How many times slower than a plain machine the tests' machine is: the
 # virtual machine of scripts/vm32-ctest emulates its processor in software.
 # It multiplies each test's time-out here, and the waits inside the tests
-# and the Wine session scripts, which read it as TEST_TIME_SCALE.
+# and the scripts (scaled_seconds of scripts/lib.sh), which read it as
+# TEST_TIME_SCALE.
 set(TEST_TIME_SCALE 1 CACHE STRING "How many times slower than a plain machine the tests' machine is")
 if(NOT TEST_TIME_SCALE MATCHES "^[1-9][0-9]*$")
   message(FATAL_ERROR "TEST_TIME_SCALE is \"${TEST_TIME_SCALE}\": a whole number from 1 up is expected")

@@ -7,9 +7,12 @@
 # side by side (`ctest -j`).
 
 set(wine_session_script ${PROJECT_SOURCE_DIR}/scripts/wine-session)
+# Where this build's sessions live, each in a directory of its name: the
+# tests', and scripts/run's own (run, run-2, ...).
+set(wine_sessions_directory ${CMAKE_BINARY_DIR}/wine)
 
 function(wine_session_directory name out)
-  set(${out} ${CMAKE_BINARY_DIR}/wine/${name} PARENT_SCOPE)
+  set(${out} ${wine_sessions_directory}/${name} PARENT_SCOPE)
 endfunction()
 
 # wine_session(<name> <desktop>)
@@ -26,6 +29,7 @@ function(wine_session name desktop)
   ui_test_timeout(wine_${name}_up 180)
   set_tests_properties(wine_${name}_down PROPERTIES FIXTURES_CLEANUP wine_${name})
   ui_test_timeout(wine_${name}_down 60)
+  set_property(GLOBAL APPEND PROPERTY wine_fixture_sessions "session ${desktop} ${directory}\n")
 endfunction()
 
 # run_in_wine_session(<test> <name>)
@@ -49,3 +53,10 @@ wine_session(window_manager window-manager)
 # they run beside the others.
 wine_session(long_run virtual-desktop)
 set_tests_properties(wine_long_run_up wine_long_run_down PROPERTIES LABELS long)
+
+# The same, for the scripts that use them without ctest
+# (`scripts/wine-session directory|sessions BUILD`).
+get_property(fixture_sessions GLOBAL PROPERTY wine_fixture_sessions)
+list(JOIN fixture_sessions "" fixture_sessions)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/wine-sessions
+  CONTENT "directory ${wine_sessions_directory}\n${fixture_sessions}")

@@ -33,7 +33,7 @@ void HideAndShow(TForm1& form) {
 
 void ActivateAnotherFormAndBack(TForm1& form) {
     const auto dialog = std::make_unique<ui::win::TForm>(&ui::win::Application);
-    dialog->SetCaption("Dialog");
+    dialog->SetText("Dialog");
     dialog->SetClientSize(100, 50);
     dialog->CreateNew();
     dialog->Show();

@@ -8,14 +8,14 @@ namespace test {
 void MainWindowFixture::SetUp() {
     ApplicationAtTestStart();
     ui::win::Application.MainFormOnTaskBar = true;
-    ui::win::Application.OnException = [this](const std::exception& error) { reportedErrors.push_back(error.what()); };
+    ui::win::Application.ErrorReport = [this](const std::exception& error) { reportedErrors.push_back(error.what()); };
 }
 
 void MainWindowFixture::TearDown() {
     delete form;
     // The next test, of whichever fixture, finds the application as it was.
     ui::win::Application.MainFormOnTaskBar = false;
-    ui::win::Application.OnException = nullptr;
+    ui::win::Application.ErrorReport = nullptr;
     // What the destruction queued is handled before the next test's windows come.
     ui::win::Application.ProcessMessages();
 }

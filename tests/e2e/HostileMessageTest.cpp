@@ -9,11 +9,15 @@
 #include <windows.h>
 
 #include <commctrl.h>
+#include <dde.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,11 +25,11 @@
 #include "ForeignAddresses.h"
 #include "HandledSoFar.h"
 #include "MainWindowParts.h"
+#include "MessageRange.h"
 #include "ProgramSurvived.h"
 #include "ProgramUnderTest.h"
-#include "TestTimeScale.h"
-#include "ThreadWindows.h"
-#include "WaitUntil.h"
+#include "TargetWindows.h"
+#include "WhatTheUserSees.h"
 #include "WindowQueries.h"
 
 namespace e2e {
@@ -51,15 +55,13 @@ struct LeftOut {
     const wchar_t* windowClass;    // null: to any window
 };
 constexpr LeftOut LeftOutMessages[] = {
-    {WM_CLOSE, {}, nullptr},                   // the close request itself
-    {WM_QUIT, {}, nullptr},                    // ends the message loop it reaches
-    {WM_ENDSESSION, {}, nullptr},              // the session ends: the program is to end now
-    {WM_NCLBUTTONDBLCLK, HTSYSMENU, nullptr},  // a double click on the window menu's icon closes the window
-    {LB_RESETCONTENT, {}, L"ListBox"},         // empties the list box
-    {LB_DELETESTRING, {}, L"ListBox"},         // removes a line
-    {WM_SETREDRAW, 0, nullptr},                // the window stops drawing, and the system counts it hidden
-    {RB_DELETEBAND, 0, L"ReBarWindow32"},      // removes the combo box's band, which hides the combo box
-    {RB_SHOWBAND, 0, L"ReBarWindow32"},        // with lParam 0, hides the combo box's band
+    {WM_CLOSE, {}, nullptr},               // the close request itself
+    {WM_QUIT, {}, nullptr},                // ends the message loop it reaches
+    {WM_ENDSESSION, {}, nullptr},          // the session ends: the program is to end now
+    {LB_RESETCONTENT, {}, L"ListBox"},     // empties the list box
+    {LB_DELETESTRING, {}, L"ListBox"},     // removes a line
+    {RB_DELETEBAND, 0, L"ReBarWindow32"},  // removes the combo box's band, which hides the combo box
+    {RB_SHOWBAND, 0, L"ReBarWindow32"},    // with lParam 0, hides the combo box's band
 };
 
 bool IsLeftOut(UINT message, WPARAM wParam, HWND window) {
@@ -70,37 +72,80 @@ bool IsLeftOut(UINT message, WPARAM wParam, HWND window) {
     return false;
 }
 
-// What the user sees may change only through these, each for a reason of
-// its own: the message does what the user's input or a command of the
-// control does, in any program. Any other change fails the test.
+// What the user sees may change only through these messages, each posted to
+// a window of its class, each for a reason of its own: the message does what
+// the user's input or a command of the control does, in any program. Any
+// other change fails the test, naming the message and the window that made it.
 struct MayChange {
     UINT message;
-    const char* what;  // part of the names WhatTheUserSees gives
+    const wchar_t* windowClass;  // the window it was posted to
+    const char* what;            // part of the names WhatTheUserSees gives
 };
 constexpr MayChange MayChanges[] = {
-    {WM_SETFONT, "place"},              // a new font: the combo box fits its height to it
-    {WM_NCLBUTTONDBLCLK, "place"},      // a double click on the caption maximizes the form; the controls follow
-    {EM_SETSEL, "text selection"},      // selects text, as asked
-    {WM_CHAR, "text"},                  // a character typed, and the caret after it
-    {CB_SETEDITSEL, "text selection"},  // selects text, as asked
-    {CB_SETCURSEL, "text"},             // no item selected: the combo box empties its edit part
-    {CB_SETITEMHEIGHT, "place"},        // the edit part's height, as asked
-    {LB_SETCURSEL, "log selection"},    // selects a line, as asked
-    {WM_IME_CHAR, "text"},              // a character from the IME, and the caret after it
-    {WM_IME_KEYDOWN, "text"},           // a key from the IME, which the 32-bit edit types, and the caret after it
-    {WM_CUT, "text"},                   // the edit commands: cut, paste, clear, undo
-    {WM_PASTE, "text"},
-    {WM_CLEAR, "text"},
-    {WM_UNDO, "text"},
-    {RB_MINIMIZEBAND, "place"},  // the combo box's band resized, as asked; the combo box goes with it
-    {RB_MAXIMIZEBAND, "place"},
+    {EM_SETSEL, L"Edit", "text selection"},          // selects text, as asked
+    {CB_SETEDITSEL, L"ComboBox", "text selection"},  // selects text, as asked
+    {WM_CHAR, L"Edit", "text"},                      // a character typed, and the caret after it
+    {WM_CHAR, L"ComboBox", "text"},                  // the same, handed to the edit part
+    {WM_IME_CHAR, L"Edit", "text"},                  // a character from the IME, and the caret after it
+    {WM_IME_CHAR, L"ComboBox", "text"},
+    {WM_IME_KEYDOWN, L"Edit", "text"},  // a key from the IME, which the 32-bit edit types, and the caret after it
+    {WM_MBUTTONDOWN, L"Edit", "text"},  // the middle button pastes the display's selection, as X programs do
+    {WM_CUT, L"Edit", "text"},          // the edit commands: cut, paste, clear, undo
+    {WM_PASTE, L"Edit", "text"},
+    {WM_CLEAR, L"Edit", "text"},
+    {WM_UNDO, L"Edit", "text"},
+    {CB_RESETCONTENT, L"ComboBox", "text"},    // empties the list and the edit part, as asked
+    {CB_SETCURSEL, L"ComboBox", "text"},       // no item selected: the combo box empties its edit part
+    {WM_LBUTTONDOWN, L"ListBox", "focus"},     // a click on the log focuses it, as the user's does
+    {WM_LBUTTONDOWN, L"ComboLBox", "focus"},   // a click on the drop-down list hands the focus to the edit part
+    {LB_SETSEL, L"ListBox", "log selection"},  // selects a line, as asked
+    {LB_SETCURSEL, L"ListBox", "log selection"},
+    {RB_MINIMIZEBAND, L"ReBarWindow32", "place"},  // the combo box's band resized, as asked; the combo box goes with it
+    {RB_MAXIMIZEBAND, L"ReBarWindow32", "place"},
 };
 
-bool MayChangeIn(const std::string& what, UINT first, UINT last) {
+// What the user cannot undo of what the listed messages did, each for a reason of its own.
+constexpr const char* LastingChanges[] = {
+    "log selection",  // a line selected, as a click selects one; a list box of single selection has no way back to none
+};
+
+bool MayMake(UINT message, const Target& target, const std::string& what) {
     for (const MayChange& change : MayChanges)
-        if (what.find(change.what) != std::string::npos && change.message >= first && change.message <= last)
+        if (change.message == message && target.window != nullptr &&
+            tools::HasClass(target.window, change.windowClass) && what.find(change.what) != std::string::npos)
             return true;
     return false;
+}
+
+// PostMessage refuses some numbers itself; any other refusal means the test
+// posted less than it claims.
+//
+// The system's own messages whose parameter points into the poster's memory,
+// which it only ever sends (ERROR_MESSAGE_SYNC_ONLY). WM_DEVICECHANGE is one
+// with an event code that carries a structure (bit 0x8000: here wParam -1).
+constexpr UINT PointerMessages[] = {
+    WM_CREATE, WM_SETTEXT, WM_GETTEXT, WM_WININICHANGE, WM_DEVMODECHANGE, WM_GETMINMAXINFO, WM_DRAWITEM, WM_MEASUREITEM,
+    WM_DELETEITEM, WM_COMPAREITEM, WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_COPYDATA, WM_HELP, WM_STYLECHANGING,
+    WM_STYLECHANGED, WM_NCCREATE, WM_NCCALCSIZE, WM_GETDLGCODE,
+    // the edit's, the scroll bar's, the combo box's and the list box's
+    EM_GETSEL, EM_GETRECT, EM_SETRECT, EM_SETRECTNP, EM_REPLACESEL, EM_GETLINE, EM_SETTABSTOPS, SBM_GETRANGE,
+    SBM_SETSCROLLINFO, SBM_GETSCROLLINFO, SBM_GETSCROLLBARINFO, CB_GETEDITSEL, CB_ADDSTRING, CB_DIR, CB_GETLBTEXT,
+    CB_INSERTSTRING, CB_FINDSTRING, CB_SELECTSTRING, CB_GETDROPPEDCONTROLRECT, CB_FINDSTRINGEXACT, LB_ADDSTRING,
+    LB_INSERTSTRING, LB_GETTEXT, LB_SELECTSTRING, LB_DIR, LB_FINDSTRING, LB_GETSELITEMS, LB_SETTABSTOPS, LB_ADDFILE,
+    LB_GETITEMRECT, LB_FINDSTRINGEXACT, WM_NEXTMENU, WM_SIZING, WM_MOVING, WM_DEVICECHANGE, WM_MDICREATE,
+    WM_MDIGETACTIVE, 0x022A, 0x022B, 0x022D, 0x022E,
+    0x022F,  // the old drag-and-drop messages, which the SDK headers no longer name
+    WM_ASKCBFORMATNAME};
+// DDE messages whose lParam is global memory that the poster hands over; the
+// test hands over none (ERROR_INVALID_HANDLE).
+constexpr UINT DdeMessagesWithMemory[] = {WM_DDE_ADVISE, WM_DDE_ACK, WM_DDE_DATA, WM_DDE_POKE};
+
+bool IsExpected(UINT message, DWORD error) {
+    const auto among = [&](const auto& messages) {
+        return std::find(std::begin(messages), std::end(messages), message) != std::end(messages);
+    };
+    return (error == ERROR_MESSAGE_SYNC_ONLY && among(PointerMessages)) ||
+           (error == ERROR_INVALID_HANDLE && among(DdeMessagesWithMemory));
 }
 
 // A number from 0xC000 up means something to a window only once some
@@ -115,11 +160,6 @@ bool MeansSomething(UINT message) {
 // Wine's queue is bounded.
 constexpr UINT MessagesPerBatch = 16;
 
-struct Target {
-    HWND window;  // null: the thread, through PostThreadMessage
-    std::string name;
-};
-
 long long SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
 }
@@ -130,237 +170,282 @@ std::string Hex(UINT number) {
     return text;
 }
 
-std::string Narrow(const std::wstring& text) {
-    std::string narrow;
-    for (const wchar_t c : text) narrow += c >= 0x20 && c < 0x80 ? static_cast<char>(c) : '?';
-    return narrow;
-}
-
-std::string Describe(HWND window) {
-    char handle[32];
-    std::snprintf(handle, sizeof(handle), "%p ", static_cast<void*>(window));
-    return handle + Narrow(tools::ClassNameOf(window));
-}
-
-// Every window the test means to post to. Were one missing, the test would
-// post to fewer than it claims.
-struct ExpectedWindow {
-    const wchar_t* windowClass;
-    const char* what;
-};
-constexpr ExpectedWindow ExpectedWindows[] = {
-    {L"TApplication", "the hidden application window"},
-    {L"TForm1", "the form"},
-    {L"ListBox", "the event log"},
-    {L"TFrame2", "the frame"},
-    {L"ReBarWindow32", "the rebar"},
-    {L"ComboBox", "the combo box"},
-    {L"Edit", "the combo box's edit part"},
-    {L"ComboLBox", "the combo box's drop-down list"},
-    {L"OleMainThreadWndClass", "COM's message-only apartment window, which the IME support makes"},
-    {L"IME", "the thread's IME window"},
-};
-
-std::string MissingWindows(const std::vector<HWND>& windows) {
-    std::string missing;
-    for (const ExpectedWindow& expected : ExpectedWindows) {
-        bool found = false;
-        for (const HWND window : windows) found = found || tools::HasClass(window, expected.windowClass);
-        if (!found) missing += "\n  " + std::string(expected.what) + " (" + Narrow(expected.windowClass) + ")";
-    }
-    return missing;
-}
-
-// Every window of the thread, and the thread; a failure naming each expected
-// one that is missing.
-testing::AssertionResult AllTargets(DWORD threadId, std::vector<Target>& targets) {
-    std::string missing;
-    // The application window comes once the program is idle, the IME's with the first activation.
-    const auto deadline = std::chrono::steady_clock::now() + tools::Scaled(std::chrono::seconds(10));
-    do {
-        missing = MissingWindows(WindowsOfThread(threadId));
-        if (missing.empty()) break;
-        Sleep(50);
-    } while (std::chrono::steady_clock::now() < deadline);
-    if (!missing.empty()) return testing::AssertionFailure() << "the program's thread has no" << missing;
-    for (const HWND window : WindowsOfThread(threadId)) targets.push_back({window, Describe(window)});
-    targets.push_back({nullptr, "the thread"});
-    return testing::AssertionSuccess();
-}
-
-// What the user sees of the form, each named, as text.
-using Sight = std::map<std::string, std::string>;
-
-std::string RectText(HWND window) {
-    RECT rect{};
-    GetWindowRect(window, &rect);
-    return std::to_string(rect.left) + "," + std::to_string(rect.top) + " " + std::to_string(rect.right - rect.left) +
-           "x" + std::to_string(rect.bottom - rect.top);
-}
-
-Sight WhatTheUserSees(HWND form, const MainWindowParts& parts) {
-    Sight sight;
-    const std::pair<const char*, HWND> windows[] = {
-        {"form", form},         {"list box", parts.list},   {"frame", parts.frame},
-        {"rebar", parts.rebar}, {"combo box", parts.combo}, {"edit part", parts.edit}};
-    for (const auto& [name, window] : windows) {
-        sight[std::string(name) + " visible"] = IsWindowVisible(window) ? "yes" : "no";
-        sight[std::string(name) + " enabled"] = IsWindowEnabled(window) ? "yes" : "no";
-        sight[std::string(name) + " place"] = RectText(window);
-    }
-    sight["edit part read-only"] = (GetWindowLongPtrW(parts.edit, GWL_STYLE) & ES_READONLY) != 0 ? "yes" : "no";
-    sight["text"] = Narrow(tools::TextOf(parts.combo));
-    const auto selection = static_cast<DWORD>(tools::Query(parts.combo, CB_GETEDITSEL));
-    sight["text selection"] = std::to_string(LOWORD(selection)) + "-" + std::to_string(HIWORD(selection));
-    sight["drop-down list shown"] = tools::Query(parts.combo, CB_GETDROPPEDSTATE) != 0 ? "yes" : "no";
-    std::string lines;
-    for (const std::wstring& line : tools::ListBoxLines(parts.list)) lines += Narrow(line) + ";";
-    sight["log lines"] = lines;
-    sight["log selection"] = std::to_string(tools::Query(parts.list, LB_GETCURSEL));
-    GUITHREADINFO thread{};
-    thread.cbSize = sizeof(thread);
-    GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &thread);
-    sight["focus"] = thread.hwndFocus != nullptr ? Describe(thread.hwndFocus) : "none";
-    sight["active window"] = thread.hwndActive != nullptr ? Describe(thread.hwndActive) : "none";
-    return sight;
-}
-
-// A failure for each change no message from `first` to `last` may make.
-testing::AssertionResult NoChangeButListed(const Sight& before, const Sight& after, UINT first, UINT last) {
-    std::string changes;
-    for (const auto& [what, value] : after)
-        if (before.at(what) != value && !MayChangeIn(what, first, last))
-            changes += "\n  " + what + ": " + before.at(what) + " -> " + value;
-    if (changes.empty()) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "messages " << Hex(first) << " to " << Hex(last) << " changed" << changes;
-}
-
 // Some posted messages start one of the system's modal loops, as the user's
 // input would: a button pressed on the caption (a window move, the system
-// menu), a context menu. Such a loop leaves posted messages waiting until the
-// user lets go; the test lets go as the user would. True if a loop was running.
+// menu), a context menu, a scroll bar. Such a loop leaves posted messages
+// waiting until the user lets go; the test lets go as the user would, and
+// cancels what still holds the mouse as the system does when another window
+// takes over. True if a loop was running.
 bool LetGoOfModalLoop(DWORD threadId) {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
     if (!GetGUIThreadInfo(threadId, &info)) return false;
+    const HWND loopOwner = info.hwndMenuOwner != nullptr ? info.hwndMenuOwner : info.hwndMoveSize;
+    if (loopOwner != nullptr) PostMessageW(loopOwner, WM_KEYDOWN, VK_ESCAPE, 0);
     if (info.hwndCapture != nullptr) {
         PostMessageW(info.hwndCapture, WM_LBUTTONUP, 0, 0);
         PostMessageW(info.hwndCapture, WM_RBUTTONUP, 0, 0);
+        PostMessageW(info.hwndCapture, WM_CANCELMODE, 0, 0);
     }
-    const HWND loopOwner = info.hwndMenuOwner != nullptr ? info.hwndMenuOwner : info.hwndMoveSize;
-    if (loopOwner != nullptr) PostMessageW(loopOwner, WM_KEYDOWN, VK_ESCAPE, 0);
     return info.hwndCapture != nullptr || loopOwner != nullptr;
 }
 
-int modalLoopsEnded = 0;
-
 // Where the thread stands, for a failure: its flags and the window with the mouse capture.
-std::string StateOf(DWORD threadId) {
+std::string StateOf(DWORD threadId, const std::vector<Target>& targets) {
     GUITHREADINFO info{};
     info.cbSize = sizeof(info);
     GetGUIThreadInfo(threadId, &info);
-    return "thread flags " + std::to_string(info.flags) + ", capture " +
-           (info.hwndCapture != nullptr ? Describe(info.hwndCapture) : "none");
+    const auto name = [&](HWND window) { return window != nullptr ? NameOf(window, targets) : "none"; };
+    return "thread flags " + std::to_string(info.flags) + ", capture " + name(info.hwndCapture) + ", menu owner " +
+           name(info.hwndMenuOwner) + ", move or size " + name(info.hwndMoveSize);
 }
 
-// The posted messages handled, and no modal loop left running. A loop
-// dispatches the other messages, the test's own marker among them, so one
-// could outlast the batch that started it: a move loop started by a button
-// pressed on a child's caption then took a later batch's mouse messages for
-// the user's and moved the child.
-testing::AssertionResult HandledWithNoLoopLeft(const ProgramUnderTest& program, HWND list, DWORD threadId) {
-    constexpr int MaxRounds = 100;
-    for (int round = 0; round < MaxRounds; ++round) {
-        testing::AssertionResult handled =
-            HandledSoFar(program, list, [&] { modalLoopsEnded += LetGoOfModalLoop(threadId); });
-        if (!handled) return handled;
-        if (!LetGoOfModalLoop(threadId)) return testing::AssertionSuccess();
-        ++modalLoopsEnded;
+// A batch of numbers after which what the user sees had changed.
+struct ChangedBatch {
+    UINT first;
+    UINT last;
+    std::string changes;
+    std::set<std::string> what;
+};
+
+// The program under test, seen from outside, and what was posted to it.
+class PostedProgram {
+public:
+    // Starts the program and waits until it is idle with every target there.
+    // The cursor goes to the screen's far corner, away from the program: a
+    // posted mouse message of the non-client area then names a part the
+    // window has not there, as a forged one does, rather than the user's.
+    PostedProgram() : form_(program_.WaitForMainWindow()), parts_(form_) {
+        SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+        program_.WaitUntilIdle();
+        threadId_ = GetWindowThreadProcessId(form_, nullptr);
     }
-    return testing::AssertionFailure() << "a modal loop still ran after letting go " << MaxRounds << " times";
-}
 
-long long postsDelivered = 0;
-std::map<DWORD, long long> refusals;  // by error code
+    testing::AssertionResult Ready() {
+        if (testing::AssertionResult found = parts_.AllFound(); !found) return found;
+        return AllTargets(threadId_, targets_);
+    }
 
-// Posts `message` with every parameter pair. The system refuses some
-// itself (pointer messages, DDE messages without their memory); a target
-// gone, a full queue, or the program's end, fails the test.
-testing::AssertionResult Post(const ProgramUnderTest& program, const Target& target, DWORD threadId, UINT message) {
-    for (const auto& [wParam, lParam] : Parameters) {
-        if (IsLeftOut(message, wParam, target.window)) continue;
-        const BOOL posted = target.window != nullptr ? PostMessageW(target.window, message, wParam, lParam)
-                                                     : PostThreadMessageW(threadId, message, wParam, lParam);
-        if (posted) {
-            ++postsDelivered;
-            continue;
+    ProgramUnderTest& Program() { return program_; }
+    HWND Form() const { return form_; }
+    const MainWindowParts& Parts() const { return parts_; }
+    const std::vector<Target>& Targets() const { return targets_; }
+    Sight WhatTheUserSees() const { return e2e::WhatTheUserSees(targets_, parts_, program_.ProcessId()); }
+
+    // Posts `message` with every parameter pair. A target gone, a full
+    // queue, or the program's end, fails the test; the system's other
+    // refusals are counted.
+    testing::AssertionResult Post(const Target& target, UINT message) {
+        for (const auto& [wParam, lParam] : Parameters) {
+            if (IsLeftOut(message, wParam, target.window)) continue;
+            const BOOL posted = target.window != nullptr ? PostMessageW(target.window, message, wParam, lParam)
+                                                         : PostThreadMessageW(threadId_, message, wParam, lParam);
+            if (posted) {
+                ++delivered_;
+                continue;
+            }
+            const DWORD error = GetLastError();
+            ++refusals_[{message, error}];
+            if (const auto exitCode = program_.WaitForExit(std::chrono::milliseconds(0)))
+                return testing::AssertionFailure() << "the program ended with code " << *exitCode << " before message "
+                                                   << Hex(message) << " to " << target.name;
+            if (target.window != nullptr ? !IsWindow(target.window) : error == ERROR_INVALID_THREAD_ID)
+                return testing::AssertionFailure() << target.name << " went away before message " << Hex(message);
+            if (error == ERROR_NOT_ENOUGH_QUOTA)
+                return testing::AssertionFailure()
+                       << "the queue was full at message " << Hex(message) << " to " << target.name;
         }
-        const DWORD error = GetLastError();
-        ++refusals[error];
-        if (const auto exitCode = program.WaitForExit(std::chrono::milliseconds(0)))
-            return testing::AssertionFailure() << "the program ended with code " << *exitCode << " before message "
-                                               << Hex(message) << " to " << target.name;
-        if (target.window != nullptr ? !IsWindow(target.window) : error == ERROR_INVALID_THREAD_ID)
-            return testing::AssertionFailure() << target.name << " went away before message " << Hex(message);
-        if (error == ERROR_NOT_ENOUGH_QUOTA)
-            return testing::AssertionFailure()
-                   << "the queue was full at message " << Hex(message) << " to " << target.name;
+        return testing::AssertionSuccess();
     }
+
+    // The posted messages handled, and no modal loop left running. A loop
+    // dispatches the other messages, the test's own marker among them, so one
+    // could outlast the batch that started it: a move loop started by a button
+    // pressed on a child's caption then took a later batch's mouse messages for
+    // the user's and moved the child.
+    testing::AssertionResult HandledWithNoLoopLeft() {
+        constexpr int MaxRounds = 100;
+        for (int round = 0; round < MaxRounds; ++round) {
+            testing::AssertionResult handled =
+                HandledSoFar(program_, parts_.list, [&] { loopsEnded_ += LetGoOfModalLoop(threadId_); });
+            if (!handled) return handled << "; " << StateOf(threadId_, targets_);
+            if (!LetGoOfModalLoop(threadId_)) return testing::AssertionSuccess();
+            ++loopsEnded_;
+        }
+        return testing::AssertionFailure()
+               << "a modal loop still ran after letting go " << MaxRounds << " times; " << StateOf(threadId_, targets_);
+    }
+
+    long long Delivered() const { return delivered_; }
+    int LoopsEnded() const { return loopsEnded_; }
+
+    // Each refusal the system made that no listed reason explains.
+    testing::AssertionResult OnlyExpectedRefusals() const {
+        std::string unexpected;
+        std::map<DWORD, long long> byError;
+        for (const auto& [refusal, count] : refusals_) {
+            byError[refusal.second] += count;
+            if (!IsExpected(refusal.first, refusal.second))
+                unexpected += "\n  " + Hex(refusal.first) + ": error " + std::to_string(refusal.second) + ", " +
+                              std::to_string(count) + " times";
+        }
+        std::string summary;
+        for (const auto& [error, count] : byError)
+            summary += " " + std::to_string(count) + " (error " + std::to_string(error) + ")";
+        std::printf("refused:%s\n", summary.c_str());
+        if (unexpected.empty()) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "the system refused posts for no listed reason:" << unexpected;
+    }
+
+private:
+    ProgramUnderTest program_;
+    HWND form_;
+    MainWindowParts parts_;
+    DWORD threadId_ = 0;
+    std::vector<Target> targets_;
+    long long delivered_ = 0;
+    int loopsEnded_ = 0;
+    std::map<std::pair<UINT, DWORD>, long long> refusals_;
+};
+
+// Posts every number of the batch to every target, in that order.
+testing::AssertionResult PostBatch(PostedProgram& program, UINT first, UINT last) {
+    for (UINT message = first; message <= last; ++message) {
+        if (!MeansSomething(message)) continue;
+        for (const Target& target : program.Targets())
+            if (testing::AssertionResult posted = program.Post(target, message); !posted) return posted;
+    }
+    return program.HandledWithNoLoopLeft() << " after posting messages " << Hex(first) << " to " << Hex(last);
+}
+
+// Replays, in a program of its own that has seen only the batches that
+// changed something before it, each changed batch one message and target at
+// a time, and blames each change on the message and target that made it,
+// even one that a later message undid: a failure for each change no listed
+// message and target may make, and for each change of the batch that no
+// single message made again.
+void BlameEachChange(const std::vector<ChangedBatch>& batches, const std::vector<Target>& originalTargets) {
+    const auto started = std::chrono::steady_clock::now();
+    PostedProgram replay;
+    ASSERT_TRUE(replay.Ready());
+    const std::vector<Target>& targets = replay.Targets();
+    ASSERT_EQ(targets.size(), originalTargets.size()) << "the replaying program has other windows";
+    for (size_t i = 0; i < targets.size(); ++i)
+        ASSERT_EQ(targets[i].name, originalTargets[i].name) << "the replaying program has other windows";
+    for (const ChangedBatch& batch : batches) {
+        std::set<std::string> madeAgain;
+        Sight before = replay.WhatTheUserSees();
+        for (UINT message = batch.first; message <= batch.last; ++message) {
+            if (!MeansSomething(message)) continue;
+            for (const Target& target : targets) {
+                ASSERT_TRUE(replay.Post(target, message));
+                ASSERT_TRUE(replay.HandledWithNoLoopLeft())
+                    << " after message " << Hex(message) << " to " << target.name;
+                const Sight after = replay.WhatTheUserSees();
+                std::string unlisted;
+                std::string listed;
+                for (const auto& [what, value] : after) {
+                    if (before.at(what) == value) continue;
+                    madeAgain.insert(what);
+                    (MayMake(message, target, what) ? listed : unlisted) +=
+                        "\n  " + what + ": " + before.at(what) + " -> " + value;
+                }
+                if (!listed.empty())
+                    std::printf("message %s to %s changed, as listed:%s\n", Hex(message).c_str(), target.name.c_str(),
+                                listed.c_str());
+                EXPECT_TRUE(unlisted.empty())
+                    << "message " << Hex(message) << " to " << target.name
+                    << " changed what the user sees, and no listed reason allows it:" << unlisted;
+                before = after;
+            }
+        }
+        std::string notMadeAgain;
+        for (const std::string& what : batch.what)
+            if (madeAgain.count(what) == 0) notMadeAgain += "\n  " + what;
+        EXPECT_TRUE(notMadeAgain.empty())
+            << "messages " << Hex(batch.first) << " to " << Hex(batch.last) << " changed" << batch.changes
+            << "\nbut replayed one at a time, none of them changed" << notMadeAgain;
+    }
+    std::printf("%zu batches that changed something replayed one message at a time in %lld s\n", batches.size(),
+                SecondsSince(started));
+    ExpectWorkingAndClosingWithCodeZero(replay.Program(), replay.Form(), replay.Parts().list);
+}
+
+// What the user does to undo what the listed messages did: the text typed
+// again, then selected as at the start.
+testing::AssertionResult UndoAsTheUserWould(PostedProgram& program, const std::string& text) {
+    const MainWindowParts& parts = program.Parts();
+    tools::Query(parts.combo, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
+    for (const char c : text) PostMessageW(parts.edit, WM_CHAR, static_cast<WPARAM>(c), 1);
+    if (testing::AssertionResult typed = program.HandledWithNoLoopLeft(); !typed) return typed;
+    tools::Query(parts.combo, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
     return testing::AssertionSuccess();
 }
 
+// A failure naming each thing that differs from the start, but what the user cannot undo.
+testing::AssertionResult AsAtStartButLasting(const Sight& atStart, Sight now) {
+    for (const char* lasting : LastingChanges) now[lasting] = atStart.at(lasting);
+    const std::string differences = Differences(atStart, now);
+    if (differences.empty()) return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << "undone as the user would, what the program shows still differs from the start:" << differences;
+}
+
 TEST(HostileMessage, EveryNumberToEveryWindowOfTheThreadLeavesTheProgramWorkingAndShowingTheSame) {
-    ProgramUnderTest program;
-    const HWND form = program.WaitForMainWindow();
-    program.WaitUntilIdle();
-    const MainWindowParts parts(form);
-    ASSERT_TRUE(parts.AllFound());
-    const DWORD threadId = GetWindowThreadProcessId(form, nullptr);
+    const MessageRange range = MessagesToPost();
+    std::vector<ChangedBatch> changed;
     std::vector<Target> targets;
-    ASSERT_TRUE(AllTargets(threadId, targets));
-    std::string names;
-    for (const Target& target : targets) names += "\n  " + target.name;
-    std::printf("posting to %zu targets:%s\n", targets.size(), names.c_str());
-    const Sight atStart = WhatTheUserSees(form, parts);
-    Sight seen = atStart;
+    {
+        PostedProgram program;
+        ASSERT_TRUE(program.Ready());
+        targets = program.Targets();
+        std::string names;
+        for (const Target& target : targets) names += "\n  " + target.name;
+        std::printf("posting %s to %s to %zu targets:%s\n", Hex(range.first).c_str(), Hex(range.last).c_str(),
+                    targets.size(), names.c_str());
+        const Sight atStart = program.WhatTheUserSees();
+        Sight seen = atStart;
 
-    const auto started = std::chrono::steady_clock::now();
-    for (UINT first = 0; first <= 0xFFFF; first += MessagesPerBatch) {
-        const UINT last = first + MessagesPerBatch - 1;
-        for (UINT message = first; message <= last; ++message) {
-            if (!MeansSomething(message)) continue;
-            for (const Target& target : targets) ASSERT_TRUE(Post(program, target, threadId, message));
+        const auto started = std::chrono::steady_clock::now();
+        std::chrono::steady_clock::duration lookedFor{};
+        for (UINT first = range.first; first <= range.last; first += MessagesPerBatch) {
+            const UINT last = std::min(first + MessagesPerBatch - 1, range.last);
+            ASSERT_TRUE(PostBatch(program, first, last));
+            const auto looking = std::chrono::steady_clock::now();
+            const Sight now = program.WhatTheUserSees();
+            lookedFor += std::chrono::steady_clock::now() - looking;
+            if (now != seen) {
+                ChangedBatch batch{first, last, Differences(seen, now), {}};
+                for (const auto& [what, value] : now)
+                    if (seen.at(what) != value) batch.what.insert(what);
+                changed.push_back(batch);
+                std::printf("messages %s to %s changed%s\n", Hex(first).c_str(), Hex(last).c_str(),
+                            batch.changes.c_str());
+            }
+            seen = now;
+            if ((last + 1) % 0x1000 == 0) {
+                std::printf("up to %s: %lld messages posted, %lld s\n", Hex(last).c_str(), program.Delivered(),
+                            SecondsSince(started));
+                std::fflush(stdout);
+            }
         }
-        ASSERT_TRUE(HandledWithNoLoopLeft(program, parts.list, threadId))
-            << "after posting messages " << Hex(first) << " to " << Hex(last) << "; " << StateOf(threadId);
-        const Sight now = WhatTheUserSees(form, parts);
-        EXPECT_TRUE(NoChangeButListed(seen, now, first, last));
-        seen = now;
-        if ((last + 1) % 0x1000 == 0) {
-            std::printf("up to %s: %lld messages posted, %lld s\n", Hex(last).c_str(), postsDelivered,
-                        SecondsSince(started));
-            std::fflush(stdout);
+        std::printf(
+            "%lld messages posted in %lld s, %lld of them looking at what the user sees; modal loops ended: %d\n",
+            program.Delivered(), SecondsSince(started),
+            static_cast<long long>(std::chrono::duration_cast<std::chrono::seconds>(lookedFor).count()),
+            program.LoopsEnded());
+        EXPECT_TRUE(program.OnlyExpectedRefusals());
+        for (const Target& target : targets) {
+            if (target.window != nullptr) {
+                EXPECT_TRUE(IsWindow(target.window)) << target.name << " went away";
+            }
         }
-    }
-    std::printf("%lld messages posted in %lld s; modal loops ended: %d; refused:", postsDelivered,
-                SecondsSince(started), modalLoopsEnded);
-    for (const auto& [error, count] : refusals) std::printf(" %lld (error %lu)", count, error);
-    std::printf("\n");
 
-    // Each target is still there.
-    for (const Target& target : targets) {
-        if (target.window != nullptr) {
-            EXPECT_TRUE(IsWindow(target.window)) << target.name << " went away";
-        }
+        ASSERT_TRUE(UndoAsTheUserWould(program, atStart.at("text")));
+        EXPECT_TRUE(AsAtStartButLasting(atStart, program.WhatTheUserSees()));
+        ExpectWorkingAndClosingWithCodeZero(program.Program(), program.Form(), program.Parts().list);
     }
-    // From start to end, only what a listed message may change has changed.
-    EXPECT_TRUE(NoChangeButListed(atStart, seen, 0, 0xFFFF));
-    // Whatever the listed messages did to the text, the user can still replace it.
-    tools::Query(parts.combo, CB_SETEDITSEL, 0, MAKELPARAM(0, -1));
-    ASSERT_TRUE(PostMessageW(parts.edit, WM_CHAR, 'Q', 1));
-    ASSERT_TRUE(HandledSoFar(program, parts.list));
-    EXPECT_EQ(tools::TextOf(parts.combo), L"Q") << "typed into the edit part";
-    ExpectWorkingAndClosingWithCodeZero(program, form, parts.list);
+    if (!changed.empty()) BlameEachChange(changed, targets);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Any process can post any message to the program's windows. Each row is a
 // message that, posted from outside, once did harm: it made the program call
-// an address, read or write through a bad pointer, hang, or erase its log.
+// an address, read or write through a bad pointer, hang, or erase its log,
+// or it changed for good what the user sees or can reach.
 // HostileMessageTest finds such messages by posting every number, for many
 // minutes; this test posts the ones found, in a few seconds, in the
 // program's message loop and in an error box's.
@@ -27,12 +28,18 @@
 namespace e2e {
 namespace {
 
-constexpr UINT SystemTimerMessage = 0x0118;  // WM_SYSTIMER: the system's own timers, such as the caret's
+// WM_SYSTIMER, which the SDK headers do not name: the number the system
+// gives the timers it sets itself, such as the caret's, and whose procedure
+// Wine's DispatchMessage calls as it does WM_TIMER's.
+constexpr UINT SystemTimerMessage = 0x0118;
 
-enum class Target { Form, List, Rebar, Edit, ComApartment };
+enum class Target { Ime, Form, List, Rebar, Combo, Edit, ComApartment };
 
 // A character typed makes the edit part place its caret, within its margins.
-void TypeInTheEdit(const MainWindowParts& parts) { PostMessageW(parts.edit, WM_CHAR, 'a', 1); }
+testing::AssertionResult TypeInTheEdit(const MainWindowParts& parts) {
+    if (PostMessageW(parts.edit, WM_CHAR, 'a', 1)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "cannot type into the edit part: error " << GetLastError();
+}
 
 struct HarmfulMessage {
     const char* name;
@@ -41,7 +48,7 @@ struct HarmfulMessage {
     WPARAM wParam;
     LPARAM lParam;
     // What makes the program use what the message set.
-    void (*use)(const MainWindowParts& parts) = nullptr;
+    testing::AssertionResult (*use)(const MainWindowParts& parts) = nullptr;
 };
 
 // Each with what it did when the program took it as the system's.
@@ -53,6 +60,8 @@ const HarmfulMessage HarmfulMessages[] = {
     {"WM_IME_REQUEST IMR_QUERYCHARPOSITION", Target::Edit, WM_IME_REQUEST, IMR_QUERYCHARPOSITION, 1},
     // COM ran a call from a null pointer.
     {"WM_USER to COM's apartment window", Target::ComApartment, WM_USER, 0, 0},
+    // The combo box disabled its edit part for real, which lost the focus.
+    {"WM_ENABLE 0", Target::Combo, WM_ENABLE, 0, 0},
     // A left margin of 0x9000, negative as a 16-bit number: Wine's edit looped for ever placing the caret.
     {"EM_SETMARGINS 0x9000", Target::Edit, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(0x9000, 0), TypeInTheEdit},
     // The list box freed its lines for good.
@@ -64,7 +73,26 @@ const HarmfulMessage HarmfulMessages[] = {
     {"RB_GETBARINFO", Target::Rebar, RB_GETBARINFO, 0, 1},
     {"RB_GETRECT", Target::Rebar, RB_GETRECT, 0, 1},
     {"RB_HITTEST", Target::Rebar, RB_HITTEST, 0, 1},
+    // A hidden window counted as shown: the IME's, the application window.
+    {"WM_SETREDRAW 1", Target::Ime, WM_SETREDRAW, 1, 0},
+    // A double click on a caption the log has not: the log maximized over the form.
+    {"WM_NCLBUTTONDBLCLK HTCAPTION", Target::List, WM_NCLBUTTONDBLCLK, HTCAPTION, 0},
+    // The edit part squashed to no height, and resized to the system font.
+    {"CB_SETITEMHEIGHT -1", Target::Combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 1},
+    {"WM_SETFONT", Target::Combo, WM_SETFONT, 0, 1},
 };
+
+// Where each control is in the form, and whether the hidden IME window is
+// shown: what the rows above changed for good.
+std::string LayoutOf(HWND form, const MainWindowParts& parts, HWND ime) {
+    std::string layout = IsWindowVisible(ime) ? "IME window shown;" : "";
+    for (const HWND control : {parts.list, parts.frame, parts.rebar, parts.combo, parts.edit}) {
+        const RECT rect = tools::RectInClientOf(control, form);
+        layout += std::to_string(rect.left) + "," + std::to_string(rect.top) + "-" + std::to_string(rect.right) + "," +
+                  std::to_string(rect.bottom) + ";";
+    }
+    return layout;
+}
 
 // Where the program handles the posted messages: its own message loop, or
 // the loop of the box that reports an error of FormCreate, while the form is
@@ -97,11 +125,18 @@ TEST_P(PostedHarmfulMessage, IsDiscardedAndTheProgramGoesOn) {
         },
         "COM's apartment window in the program's thread"));
 
+    const HWND ime = WindowOfThread(GetWindowThreadProcessId(form, nullptr), L"IME");
+    ASSERT_NE(ime, nullptr);
+    ASSERT_FALSE(IsWindowVisible(ime));
+    const std::string layout = LayoutOf(form, parts, ime);
+
     const auto windowOf = [&](Target target) {
         switch (target) {
+            case Target::Ime: return ime;
             case Target::Form: return form;
             case Target::List: return parts.list;
             case Target::Rebar: return parts.rebar;
+            case Target::Combo: return parts.combo;
             case Target::Edit: return parts.edit;
             case Target::ComApartment: return comApartment;
         }
@@ -110,7 +145,9 @@ TEST_P(PostedHarmfulMessage, IsDiscardedAndTheProgramGoesOn) {
     for (const HarmfulMessage& posted : HarmfulMessages) {
         ASSERT_TRUE(PostMessageW(windowOf(posted.target), posted.message, posted.wParam, posted.lParam))
             << posted.name << ": error " << GetLastError();
-        if (posted.use != nullptr) posted.use(parts);
+        if (posted.use != nullptr) {
+            ASSERT_TRUE(posted.use(parts)) << "after " << posted.name;
+        }
         ASSERT_TRUE(HandledSoFar(program, parts.list)) << "after " << posted.name;
     }
     if (box != nullptr) {
@@ -122,6 +159,7 @@ TEST_P(PostedHarmfulMessage, IsDiscardedAndTheProgramGoesOn) {
         program.WaitUntilIdle();
     }
 
+    EXPECT_EQ(LayoutOf(form, parts, ime), layout);
     ExpectWorkingAndClosingWithCodeZero(program, form, parts.list);
 }
 

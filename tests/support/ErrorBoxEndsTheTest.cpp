@@ -1,6 +1,6 @@
 // An error box of the library ends a test program at once and says which
 // error: the library reports an error raised in a handler (one that no
-// test's OnException takes) in a message box, which would wait for a user
+// test's ErrorReport takes) in a message box, which would wait for a user
 // until ctest gives up on the program. Compiled into every test program
 // that links this support library, so that the watch is on before the first
 // test. It watches the thread that runs the tests, the library's thread.

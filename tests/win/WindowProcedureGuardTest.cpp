@@ -34,10 +34,10 @@ class WindowProcedureGuardTest : public HostForm {
 public:
     void SetUp() override {
         HostForm::SetUp();
-        ui::win::Application.OnException = [this](const std::exception& error) { reported.push_back(error.what()); };
+        ui::win::Application.ErrorReport = [this](const std::exception& error) { reported.push_back(error.what()); };
     }
     void TearDown() override {
-        ui::win::Application.OnException = nullptr;
+        ui::win::Application.ErrorReport = nullptr;
         HostForm::TearDown();
     }
 

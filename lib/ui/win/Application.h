@@ -3,7 +3,8 @@
 // reports errors that event handlers raise. It owns every form it creates.
 // Its members are defined by job: the object and its forms in
 // Application.cpp, the rest in ApplicationMessageLoop.cpp,
-// ApplicationWindow.cpp (the hidden application window) and ErrorReport.cpp.
+// ApplicationWindow.cpp (the hidden application window) and
+// ApplicationErrors.cpp (an error raised while handling a message).
 
 #include <windows.h>
 
@@ -27,7 +28,7 @@ public:
     // discard a posted message that only the system may send. The hidden
     // application window is made when first needed (Handle), at the latest
     // once Run is idle. An error that nothing handles needs no preparing: its
-    // report (a message, then exit code 1) is linked in (ErrorReport.cpp).
+    // report (a message, then exit code 1) is linked in (UnhandledError.cpp).
     void Initialize();
 
     // Read when a form becomes the main form (the first one created while
@@ -58,8 +59,9 @@ public:
     HWND Handle();
     std::string Title() const;
 
-    // Replaces the default report of an error raised while handling a message.
-    std::function<void(const std::exception&)> OnException;
+    // When set, reports an error raised while handling a message in place of
+    // the message box (ShowException).
+    std::function<void(const std::exception&)> ErrorReport;
     // Where an error raised while handling a message ends (ExceptionBoundary.h).
     void HandleException(std::exception_ptr error) noexcept;
 

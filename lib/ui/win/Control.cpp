@@ -9,9 +9,7 @@ namespace ui::win {
 
 UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TControl, core::TComponent)
 
-TControl::TControl(core::TComponent* owner) : core::TComponent(owner) {
-    font_.OnChange = [this] { FontChanged(); };
-}
+TControl::TControl(core::TComponent* owner) : core::TComponent(owner) {}
 
 TControl::~TControl() {
     if (parent_ != nullptr) parent_->RemoveControl(*this);

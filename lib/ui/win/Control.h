@@ -80,7 +80,7 @@ private:
     TWinControl* parent_ = nullptr;
     bool visible_ = true;
     int tabOrder_ = -1;
-    TFont font_;
+    TFont font_{[this] { FontChanged(); }};
     bool parentFont_ = true;
 };
 

@@ -1,11 +1,12 @@
 #pragma once
 // The lines of a list box or a combo box: kept by the control's window while
-// it exists, and here while it does not (before creation, across a re-creation).
+// it exists, and here while it does not (TKeptWindowState).
 
 #include <windows.h>
 
 #include <vector>
 
+#include "KeptWindowState.h"
 #include "Strings.h"
 
 namespace ui::win {
@@ -33,14 +34,24 @@ public:
     std::string Get(int index) const override;
     void Clear() override;
 
-    // Window lifetime: hand the kept lines to a new window, take them back from a dying one.
-    void WindowCreated();
-    void WindowDestroying();
-
 private:
+    // The lines while the control has no window.
+    class TKeptLines : public TKeptWindowState {
+    public:
+        explicit TKeptLines(TControlStrings& strings) : TKeptWindowState(strings.control_), strings_(strings) {}
+
+        std::vector<std::string> lines;
+
+    private:
+        void GiveToWindow() override;
+        void TakeFromWindow() override;
+
+        TControlStrings& strings_;
+    };
+
     TWinControl& control_;
     const TMessages& messages_;
-    std::vector<std::string> kept_;
+    TKeptLines kept_{*this};
 };
 
 }  // namespace ui::win

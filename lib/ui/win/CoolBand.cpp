@@ -71,13 +71,13 @@ void TCoolBand::ReadProperty(std::string_view name, const core::TPropertyNode& p
     if (name == "Control")
         context.Reference<TWinControl>(property, [this](TWinControl* control) { SetControl(control); });
     else if (name == "Width")
-        width_.Set(context.Integer(property, 0, MaxCoordinate), scale_);
+        SetWidth(context.Integer(property, 0, MaxCoordinate));
     else if (name == "MinHeight")
-        minHeight_.Set(context.Integer(property, 0, MaxCoordinate), scale_);
+        SetMinHeight(context.Integer(property, 0, MaxCoordinate));
     else if (name == "ImageIndex")
         RequireNoImage(property, context);
     else if (name == "Visible")
-        visible_ = context.Boolean(property);
+        SetVisible(context.Boolean(property));
     else
         core::TCollectionItem::ReadProperty(name, property, context);
 }

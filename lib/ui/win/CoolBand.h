@@ -1,6 +1,8 @@
 #pragma once
 // One band of a cool bar: the control it carries and how the rebar shows it.
-// Every change is applied to the rebar at once.
+// Every change, a stored one too, goes through the setters to the cool bar
+// (TCoolBar::UpdateBands), which applies it to the rebar at once, or once the
+// description is read and the window is made.
 
 #include <string>
 

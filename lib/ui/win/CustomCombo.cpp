@@ -51,12 +51,6 @@ void TCustomCombo::CreateWnd() {
         if (style_ != TComboBoxStyle::csDropDownList) FEditHandle = info.hwndItem;
         if (style_ == TComboBoxStyle::csSimple) FListHandle = info.hwndList;
     }
-    items_.WindowCreated();
-}
-
-void TCustomCombo::DestroyWnd() {
-    items_.WindowDestroying();
-    TWinControl::DestroyWnd();
 }
 
 void TCustomCombo::HandleDestroyed() {

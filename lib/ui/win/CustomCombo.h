@@ -30,7 +30,6 @@ protected:
     std::string_view TextProperty() const override { return "Text"; }
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
-    void DestroyWnd() override;
     void HandleDestroyed() override;
     LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 

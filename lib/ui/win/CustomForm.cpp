@@ -57,7 +57,7 @@ void TCustomForm::CreateParams(TCreateParams& params) {
     params.exStyle = FormExStyle;
     if (Application.OwnsTaskbarButton(*this)) params.exStyle |= WS_EX_APPWINDOW;
     params.x = params.y = CW_USEDEFAULT;  // the system's default place
-    const SIZE size = clientSize_.WindowSize(FormStyle, FormExStyle);
+    const SIZE size = WindowSize();
     params.width = size.cx;
     params.height = size.cy;
     params.parent = Application.OwnerWindowFor(*this);
@@ -69,7 +69,7 @@ void TCustomForm::CreateWnd() {
     ShowAtDpi(static_cast<int>(SystemDpi()));
     TWinControl::CreateWnd();
     const int dpi = static_cast<int>(DpiForWindow(Handle()));
-    if (dpi == clientSize_.Dpi()) return;
+    if (dpi == Scale().dpi) return;
     ShowAtDpi(dpi);
     ResizeToClient();
 }
@@ -119,9 +119,9 @@ LRESULT TCustomForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void TCustomForm::ReadProperty(std::string_view name, const core::TPropertyNode& property,
                                core::TReadContext& context) {
     if (name == "ClientWidth") {
-        clientSize_.SetWidth(context.Integer(property, 0, MaxCoordinate));
+        clientSize_.SetWidth(context.Integer(property, 0, MaxCoordinate), Scale());
     } else if (name == "ClientHeight") {
-        clientSize_.SetHeight(context.Integer(property, 0, MaxCoordinate));
+        clientSize_.SetHeight(context.Integer(property, 0, MaxCoordinate), Scale());
     } else if (name == "PixelsPerInch") {
         clientSize_.SetDesignDpi(context.Integer(property, 24, 960));
     } else if (name == "Color") {

@@ -3,11 +3,12 @@
 // OnCreate once the whole tree is loaded, OnShow before each hidden-to-visible
 // transition is drawn, OnActivate when the focus enters it from no form or
 // another form of the application, and OnPaint for each paint.
-// Its members are defined by the state they touch: the window's lifetime,
-// its messages, its events, its stored values and its colour in
-// CustomForm.cpp; its client size at the monitor's DPI (a TDpiClientSize) in
-// CustomFormSize.cpp; the control that gets the focus back in
-// CustomFormFocus.cpp. Its caption is its text (TWinControl).
+// Its members are defined by job: the window's lifetime, its messages and
+// events, and its stored values in CustomForm.cpp; its client size (a
+// TDpiClientSize) and the scale that follows its monitor's DPI in
+// CustomFormSize.cpp; the control that gets the focus back when it is
+// activated again in CustomFormFocus.cpp. Its caption is its text
+// (TWinControl); the Tab key moves the focus in its tab order (TabKey.h).
 
 #include <string>
 
@@ -37,15 +38,12 @@ public:
     // loaded the description, or for a form built in code.
     void CreateNew();
 
-    void SetCaption(const std::string& caption) { SetText(caption); }
     TColor Color() const { return color_; }
     SIZE ClientSize() const override;
     void SetClientSize(int width, int height);
 
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
-    // Moves the focus to the next (or previous) control in tab order.
-    void SelectNext(bool backward);
 
     core::TNotifyEvent OnCreate;
     core::TNotifyEvent OnShow;
@@ -72,6 +70,8 @@ private:
     static constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
 
     void ShowAtDpi(int dpi);
+    // The size of the window whose client area has the client size, at the form's DPI.
+    SIZE WindowSize() const;
     void ResizeToClient();
     void DpiChanged(int dpi, const RECT& suggested);
     void RememberFocus();

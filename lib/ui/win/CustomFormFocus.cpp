@@ -1,12 +1,8 @@
-// Where the focus goes in a form: the next control in tab order, and back to
-// the control that had it when the form is activated again.
+// The control that gets the focus back when the form is activated again:
+// the one that had it when the form was last deactivated.
 #include "CustomForm.h"
 
 namespace ui::win {
-
-void TCustomForm::SelectNext(bool backward) {
-    if (const HWND next = GetNextDlgTabItem(Handle(), GetFocus(), backward)) ::SetFocus(next);
-}
 
 void TCustomForm::RememberFocus() {
     const HWND focus = GetFocus();

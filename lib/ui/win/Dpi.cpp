@@ -14,7 +14,7 @@ UINT SystemDpi() {
     HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    return dpi > 0 ? static_cast<UINT>(dpi) : DesignDpi;
+    return dpi > 0 ? static_cast<UINT>(dpi) : DefaultScreenDpi;
 }
 
 UINT DpiForWindow(HWND window) {

@@ -6,7 +6,9 @@
 
 namespace ui::win {
 
-constexpr int DesignDpi = 96;
+// The DPI of a screen at the system's default scale (100 %): a control's
+// until it is shown, and a description's when it stores no PixelsPerInch.
+constexpr int DefaultScreenDpi = 96;
 
 #ifndef WM_DPICHANGED
 constexpr UINT WM_DPICHANGED = 0x02E0;  // newer than the headers' Windows version

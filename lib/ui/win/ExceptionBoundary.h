@@ -1,6 +1,6 @@
 #pragma once
 // Where an error raised while handling a message stops: the application's
-// handler reports it (ErrorReport.cpp) and the message loop goes on. The
+// handler reports it (ApplicationErrors.cpp) and the message loop goes on. The
 // system's frames between DispatchMessage and a window procedure cannot be
 // unwound.
 // So this is also where an error in an event handler goes: the library

@@ -56,7 +56,7 @@ void TFont::Changed() {
         DeleteObject(handle_);
         handle_ = nullptr;
     }
-    if (OnChange) OnChange();
+    changed_();
 }
 
 void TFont::ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) {

@@ -1,11 +1,13 @@
 #pragma once
 // A control's font as stored: height in pixels at the description's DPI
-// (negative: character height without internal leading), name, style.
+// (negative: character height without internal leading), name, style. It
+// tells the control that draws with it of each change.
 
 #include <windows.h>
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "Color.h"
 #include "Persistent.h"
@@ -16,7 +18,7 @@ namespace ui::win {
 class TFont : public core::TPersistent {
     UI_DECLARE_CLASS()
 public:
-    TFont() = default;
+    explicit TFont(std::function<void()> changed) : changed_(std::move(changed)) {}
     ~TFont() override;
 
     TColor Color() const { return color_; }
@@ -26,8 +28,6 @@ public:
 
     // Created on first use and owned by the font.
     HFONT Handle() const;
-
-    std::function<void()> OnChange;
 
     void ReadProperty(std::string_view name, const core::TPropertyNode& property, core::TReadContext& context) override;
 
@@ -44,6 +44,7 @@ private:
     bool underline_ = false;
     bool strikeOut_ = false;
     mutable HFONT handle_ = nullptr;
+    std::function<void()> changed_;
 };
 
 }  // namespace ui::win

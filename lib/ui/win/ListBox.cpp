@@ -19,16 +19,6 @@ void TListBox::CreateParams(TCreateParams& params) {
     params.exStyle |= WS_EX_CLIENTEDGE;
 }
 
-void TListBox::CreateWnd() {
-    TWinControl::CreateWnd();
-    items_.WindowCreated();
-}
-
-void TListBox::DestroyWnd() {
-    items_.WindowDestroying();
-    TWinControl::DestroyWnd();
-}
-
 LRESULT TListBox::NotificationFromParent(UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = TWinControl::NotificationFromParent(message, wParam, lParam);
     return message == WM_CTLCOLORLISTBOX ? InFontColor(wParam, result) : result;

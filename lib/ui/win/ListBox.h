@@ -16,8 +16,6 @@ public:
 
 protected:
     void CreateParams(TCreateParams& params) override;
-    void CreateWnd() override;
-    void DestroyWnd() override;
     LRESULT NotificationFromParent(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -30,7 +30,13 @@ bool HasClass(HWND window, const wchar_t* className) {
 // list box for good), and WM_NCDESTROY, after which a control of ours lets go
 // of its window; WM_ENABLE, which only EnableWindow sends, after which a combo
 // box enables or disables its edit part for real (posted with wParam 0, it
-// left the edit part disabled and without the focus); WM_NOTIFY and WM_DPICHANGED, read by the library;
+// left the edit part disabled and without the focus); WM_SETREDRAW, which a
+// program sends to its own windows (posted with 0, it hid a window from the
+// system; with any other value, it marked a hidden one, such as the
+// application window, visible); WM_SETFONT and CB_SETITEMHEIGHT, which a
+// program sends to its own controls (posted, they resized the combo box's
+// edit part, down to no height at all, for good); WM_NOTIFY and
+// WM_DPICHANGED, read by the library;
 // WM_GETTITLEBARINFOEX, filled by DefWindowProc; WM_IME_CONTROL and
 // WM_IME_REQUEST, which the system and the IME send with a structure to fill
 // (the edit part answers IMR_QUERYCHARPOSITION); CB_GETCOMBOBOXINFO;
@@ -47,6 +53,8 @@ bool OnlyEverSent(const MSG& message) {
         case WM_NCCREATE:
         case WM_NCDESTROY:
         case WM_ENABLE:
+        case WM_SETREDRAW:
+        case WM_SETFONT:
         case WM_WINDOWPOSCHANGED:
         case WM_NOTIFY:
         case WM_DPICHANGED:
@@ -62,6 +70,7 @@ bool OnlyEverSent(const MSG& message) {
         // number (0x9000) makes Wine's edit loop forever once a character is
         // typed; the library sets no margins.
         case EM_SETMARGINS: return HasClass(message.hwnd, WC_EDITW);
+        case CB_SETITEMHEIGHT:
         case CB_SETCUEBANNER:
         case CB_GETCUEBANNER: return HasClass(message.hwnd, WC_COMBOBOXW);
         case RB_INSERTBANDA:
@@ -84,6 +93,19 @@ bool OnlyEverSent(const MSG& message) {
         case RB_SETWINDOWTHEME: return HasClass(message.hwnd, REBARCLASSNAMEW);
         default: return false;
     }
+}
+
+// A mouse message of the non-client area carries the part of the window
+// under the cursor, which the system took from the window's own hit test.
+// One that names another part was made up: posted by another process, a
+// press on a child's caption moved the child within its parent, a double
+// click maximized it over the form (a child's WS_TABSTOP is the maximize
+// box's bit), and presses on the window menu's icon of several windows left
+// the form's window menu drawn on the screen.
+bool HitsAnotherPart(const MSG& message) {
+    if (message.message < WM_NCMOUSEMOVE || message.message > WM_NCXBUTTONDBLCLK) return false;
+    const LRESULT part = SendMessageW(message.hwnd, WM_NCHITTEST, 0, MAKELPARAM(message.pt.x, message.pt.y));
+    return static_cast<WPARAM>(part) != message.wParam;
 }
 
 // A timer message carries the procedure of a timer set with one, and
@@ -113,7 +135,8 @@ LRESULT CALLBACK GetMessageHook(int code, WPARAM removal, LPARAM lParam) noexcep
     CallGuarded([&] {
         if (code == HC_ACTION) {
             MSG& message = *reinterpret_cast<MSG*>(lParam);
-            if (OnlyEverSent(message) || NamesATimerProcedure(message) || ForTheComApartment(message)) {
+            if (OnlyEverSent(message) || HitsAnotherPart(message) || NamesATimerProcedure(message) ||
+                ForTheComApartment(message)) {
                 message.message = WM_NULL;
                 message.wParam = 0;
                 message.lParam = 0;

@@ -10,8 +10,8 @@
 namespace ui::win {
 
 struct TScale {
-    int dpi = DesignDpi;        // shown at
-    int designDpi = DesignDpi;  // stored at
+    int dpi = DefaultScreenDpi;        // shown at
+    int designDpi = DefaultScreenDpi;  // stored at
 
     int Apply(int value) const { return MulDiv(value, dpi, designDpi); }
     int Unapply(int value) const { return MulDiv(value, designDpi, dpi); }

@@ -8,9 +8,9 @@ bool SelectNextOnTab(const MSG& message) {
     const bool plainTab = message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
                           GetKeyState(VK_MENU) >= 0;
     if (!plainTab) return false;
-    TCustomForm* form = core::ClassCast<TCustomForm>(TWinControl::FromHandle(GetAncestor(message.hwnd, GA_ROOT)));
-    if (form == nullptr) return false;
-    form->SelectNext(GetKeyState(VK_SHIFT) < 0);
+    const HWND form = GetAncestor(message.hwnd, GA_ROOT);
+    if (core::ClassCast<TCustomForm>(TWinControl::FromHandle(form)) == nullptr) return false;
+    if (const HWND next = GetNextDlgTabItem(form, GetFocus(), GetKeyState(VK_SHIFT) < 0)) ::SetFocus(next);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The Tab key in the message loop: a plain Tab or Shift+Tab goes to the
-// form's SelectNext before TranslateMessage, so the tab order is the
-// library's and does not depend on dialog messages.
+// The Tab key in the message loop: a plain Tab or Shift+Tab moves the focus
+// to the next (or previous) control in the form's tab order before
+// TranslateMessage, so the tab order is the library's and does not depend on
+// dialog messages.
 
 #include <windows.h>
 

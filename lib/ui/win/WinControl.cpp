@@ -36,6 +36,7 @@ void TWinControl::HandleNeeded() {
 void TWinControl::CreateHandle() {
     if (handle_ != nullptr) return;
     CreateWnd();
+    for (TKeptWindowState* state : keptStates_) state->GiveToWindow();
     ApplyFont();
     {
         creatingChildren_ = true;
@@ -52,7 +53,8 @@ void TWinControl::DestroyHandle() {
     if (handle_ == nullptr) return;
     for (TControl* control : controls_)
         if (TWinControl* child = core::ClassCast<TWinControl>(control)) child->DestroyHandle();
-    DestroyWnd();
+    for (TKeptWindowState* state : keptStates_) state->TakeFromWindow();
+    DestroyWindow(handle_);
 }
 
 void TWinControl::RecreateWnd() {
@@ -85,8 +87,6 @@ void TWinControl::CreateWnd() {
                         params.width, params.height, params.parent, nullptr, GetModuleHandleW(nullptr), this);
     if (window == nullptr) throw EOSError("CreateWindowEx for " + Name());
     if (params.systemClass) Subclass(window);
-    // A new window has no text; one made with a name would not show it in every class (a combo box's edit part).
-    if (!text_.empty()) ApplyText();
     TrackWindowBounds();  // the system may have adjusted them (a combo box sets its own height)
     // Children created with their parent come in tab order, each at the bottom
     // of the z-order; one created later must be put in its place.
@@ -104,11 +104,6 @@ void TWinControl::TrackWindowBounds() {
     // else (a message posted to its window, say), it goes back; a height of
     // its own it keeps.
     if (Align() != TAlign::alNone && Parent() != nullptr) Parent()->AlignControls();
-}
-
-void TWinControl::DestroyWnd() {
-    text_ = Text();
-    DestroyWindow(handle_);
 }
 
 bool TWinControl::Showing() const { return Visible() && (Parent() == nullptr || !Parent()->HidesChild(*this)); }

@@ -7,15 +7,14 @@
 // WM_NOTIFY, WM_CTLCOLOR*) goes on to that child's NotificationFromParent.
 // A pointer in a message's parameters is read only from a sent message: the
 // thread's message loops discard such a message posted (PostedMessageFilter.h).
-// Its text (a form's caption, a combo box's edit text) is the window's, as
-// WM_SETTEXT and GetWindowText have it for every window, and is kept here
-// while there is no window.
+// What its window holds, it keeps while there is no window: its text (a
+// TControlText) and a subclass's own (TKeptWindowState).
 // Its members are defined by job: the window's lifetime in WinControl.cpp,
 // the window procedure and subclassing in WinControlWindowProc.cpp, the
 // notifications' hand-over in WinControlNotifications.cpp, the alignment
-// layout in WinControlAlign.cpp, the text in WinControlText.cpp and what a
-// description may store in it in WinControlReading.cpp. Siblings' windows
-// keep their tab order in their z-order (TabOrder.h).
+// layout in WinControlAlign.cpp and what a description may store in it in
+// WinControlReading.cpp. Siblings' windows keep their tab order in their
+// z-order (TabOrder.h).
 
 #include <windows.h>
 
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "Control.h"
+#include "ControlText.h"
 #include "CreateParams.h"
 
 namespace ui::win {
@@ -50,8 +50,8 @@ public:
     void SetFocus();
 
     // The window's text, kept while there is no window and across a re-creation.
-    std::string Text() const;
-    void SetText(const std::string& text);
+    std::string Text() const { return text_.Get(); }
+    void SetText(const std::string& text) { text_.Set(text); }
 
     // Shows or hides the window as Visible and the parent's HidesChild say;
     // for a parent that starts or stops hiding this control.
@@ -81,8 +81,6 @@ protected:
 
     virtual void CreateParams(TCreateParams& params);
     virtual void CreateWnd();
-    // Called before the window goes: keep what the next window must show.
-    virtual void DestroyWnd();
     // The window and its children's windows exist.
     virtual void HandleCreated() {}
     // The window is gone, whoever destroyed it.
@@ -109,6 +107,7 @@ protected:
 
 private:
     friend class TControl;
+    friend class TKeptWindowState;
     void InsertControl(TControl& control);
     void RemoveControl(TControl& control);
     bool Showing() const;
@@ -120,7 +119,6 @@ private:
     // The child of this control that a notification to its window is about, or null.
     TWinControl* NotifyingChild(UINT message, LPARAM lParam) const;
     void ApplyFont();
-    void ApplyText();
     void TrackWindowBounds();
     static LRESULT CALLBACK StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
@@ -129,7 +127,8 @@ private:
     bool subclassed_ = false;
     bool creatingChildren_ = false;
     bool tabStop_ = false;
-    std::string text_;  // while there is no window
+    std::vector<TKeptWindowState*> keptStates_;  // before text_, which is one
+    TControlText text_{*this};
     std::vector<TControl*> controls_;
 };
 
