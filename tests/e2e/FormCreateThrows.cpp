@@ -6,11 +6,9 @@
 
 #include <stdexcept>
 
-#include "Application.h"
 #include "MemberTable.h"
 #include "Unit1.h"
-
-using ui::win::Application;
+#include "VariantEntry.h"
 
 namespace {
 
@@ -33,11 +31,4 @@ public:
 
 }  // namespace
 
-int main() {
-    Application.Initialize();
-    Application.MainFormOnTaskBar = true;
-    TFormCreateThrows* form = nullptr;
-    Application.CreateForm(form);
-    Application.Run();
-    return 0;
-}
+int main() { return e2e::RunWithMainForm<TFormCreateThrows>(); }

@@ -6,11 +6,9 @@
 // once the library is done. Everything else is the program's: its units,
 // its descriptions and the entry's four calls.
 
-#include "Application.h"
 #include "FocusTriggers.h"
 #include "Unit1.h"
-
-using ui::win::Application;
+#include "VariantEntry.h"
 
 namespace {
 
@@ -43,11 +41,4 @@ private:
 
 }  // namespace
 
-int main() {
-    Application.Initialize();
-    Application.MainFormOnTaskBar = true;
-    TFormWithTriggers* form = nullptr;
-    Application.CreateForm(form);
-    Application.Run();
-    return 0;
-}
+int main() { return e2e::RunWithMainForm<TFormWithTriggers>(); }
