@@ -6,16 +6,18 @@
 #include "TestTimeScale.h"
 
 namespace e2e {
+namespace {
 
-testing::AssertionResult HandledSoFar(const ProgramUnderTest& program, HWND list,
-                                      const std::function<void()>& meanwhile) {
-    using Clock = std::chrono::steady_clock;
+using Clock = std::chrono::steady_clock;
+
+// Posts a mark behind everything posted so far and waits, until `deadline`,
+// for the list box to hold it. `timeout`, the whole wait, names it in a failure.
+testing::AssertionResult MarkHandled(const ProgramUnderTest& program, HWND list, std::chrono::milliseconds timeout,
+                                     Clock::time_point deadline, const std::function<void()>& meanwhile) {
     static LPARAM token = 0x10000;
     ++token;
     if (!PostMessageW(list, LB_SETITEMDATA, 0, token))
         return testing::AssertionFailure() << "cannot post to the list box: error " << GetLastError();
-    const auto timeout = tools::Scaled(std::chrono::seconds(10));
-    const auto deadline = Clock::now() + timeout;
     auto next = Clock::now() + std::chrono::milliseconds(100);
     DWORD_PTR data = 0;
     bool answers = false;
@@ -37,6 +39,18 @@ testing::AssertionResult HandledSoFar(const ProgramUnderTest& program, HWND list
     else
         failure << "does not answer)";
     return failure;
+}
+
+}  // namespace
+
+testing::AssertionResult HandledSoFar(const ProgramUnderTest& program, HWND list,
+                                      const std::function<void()>& meanwhile) {
+    const auto timeout = tools::Scaled(std::chrono::seconds(10));
+    const auto deadline = Clock::now() + timeout;
+    for (int generation = 0; generation < PostedGenerations; ++generation)
+        if (testing::AssertionResult handled = MarkHandled(program, list, timeout, deadline, meanwhile); !handled)
+            return handled;
+    return testing::AssertionSuccess();
 }
 
 }  // namespace e2e
