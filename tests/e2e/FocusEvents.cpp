@@ -28,7 +28,7 @@ std::vector<HWND> FocusEvents::Take() {
     return taken;
 }
 
-void CALLBACK FocusEvents::Record(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
+void CALLBACK FocusEvents::Record(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) noexcept {
     if (watching_ != nullptr && object == OBJID_CLIENT) watching_->focused_.push_back(window);
 }
 

@@ -25,8 +25,11 @@ public:
     std::vector<HWND> Take();
 
 private:
+    // Called by the system, which swallows an error thrown back to it: the
+    // tests then failed for a focus not handed back, or passed. noexcept
+    // ends the test program instead, naming the test and the error.
     static void CALLBACK Record(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child, DWORD thread,
-                                DWORD time);
+                                DWORD time) noexcept;
 
     HWINEVENTHOOK hook_ = nullptr;
     std::vector<HWND> focused_;

@@ -24,7 +24,9 @@ std::wstring TextOf(HWND window) {
 }
 
 // A message box has its text once its dialog has handled WM_INITDIALOG.
-LRESULT CALLBACK WatchForMessageBoxes(int code, WPARAM wParam, LPARAM lParam) {
+// Called by the system: noexcept, so that an error here ends the test
+// program, naming it, rather than go back to the system.
+LRESULT CALLBACK WatchForMessageBoxes(int code, WPARAM wParam, LPARAM lParam) noexcept {
     const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
     if (code == HC_ACTION && call->message == WM_INITDIALOG) {
         const HWND text = GetDlgItem(call->hwnd, MessageTextId);
