@@ -21,6 +21,7 @@
 #include "MainWindowParts.h"
 #include "ProgramSurvived.h"
 #include "ProgramUnderTest.h"
+#include "StartedProgram.h"
 #include "ThreadWindows.h"
 #include "WaitUntil.h"
 #include "WindowQueries.h"
@@ -80,7 +81,18 @@ const HarmfulMessage HarmfulMessages[] = {
     // The edit part squashed to no height, and resized to the system font.
     {"CB_SETITEMHEIGHT -1", Target::Combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 1},
     {"WM_SETFONT", Target::Combo, WM_SETFONT, 0, 1},
+    // A hidden window (COM's, the application's) took the activation and the focus: what the user typed went nowhere.
+    {"WM_ACTIVATE WA_ACTIVE", Target::ComApartment, WM_ACTIVATE, WA_ACTIVE, 0},
 };
+
+// Which windows of the thread have the keyboard focus and the activation.
+std::string FocusOf(HWND form) {
+    const GUITHREADINFO thread = ThreadOf(form);
+    const auto name = [](HWND window) {
+        return window != nullptr ? testing::PrintToString(tools::ClassNameOf(window)) : std::string("none");
+    };
+    return "focus " + name(thread.hwndFocus) + ", active " + name(thread.hwndActive);
+}
 
 // Where each control is in the form, and whether the hidden IME window is
 // shown: what the rows above changed for good.
@@ -129,6 +141,7 @@ TEST_P(PostedHarmfulMessage, IsDiscardedAndTheProgramGoesOn) {
     ASSERT_NE(ime, nullptr);
     ASSERT_FALSE(IsWindowVisible(ime));
     const std::string layout = LayoutOf(form, parts, ime);
+    const std::string focus = FocusOf(form);
 
     const auto windowOf = [&](Target target) {
         switch (target) {
@@ -150,6 +163,7 @@ TEST_P(PostedHarmfulMessage, IsDiscardedAndTheProgramGoesOn) {
         }
         ASSERT_TRUE(HandledSoFar(program, parts.list)) << "after " << posted.name;
     }
+    EXPECT_EQ(FocusOf(form), focus);
     if (box != nullptr) {
         ASSERT_TRUE(PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0));
         // The box may still be visible a moment after it was dismissed.

@@ -28,9 +28,12 @@ bool HasClass(HWND window, const wchar_t* className) {
 // EM_GETLINE...), but not these: WM_CREATE and WM_DESTROY, after which a
 // system control builds or frees its state (a posted WM_DESTROY emptied the
 // list box for good), and WM_NCDESTROY, after which a control of ours lets go
-// of its window; WM_ENABLE, which only EnableWindow sends, after which a combo
-// box enables or disables its edit part for real (posted with wParam 0, it
-// left the edit part disabled and without the focus); WM_SETREDRAW, which a
+// of its window; WM_ACTIVATE, which the system sends as the activation
+// changes (posted as active, it made a hidden window of the thread, COM's or
+// the application's, the active one with the focus, so that what the user
+// typed went nowhere); WM_ENABLE, which only EnableWindow sends, after which
+// a combo box enables or disables its edit part for real (posted with wParam
+// 0, it left the edit part disabled and without the focus); WM_SETREDRAW, which a
 // program sends to its own windows (posted with 0, it hid a window from the
 // system; with any other value, it marked a hidden one, such as the
 // application window, visible); WM_SETFONT and CB_SETITEMHEIGHT, which a
@@ -50,6 +53,7 @@ bool OnlyEverSent(const MSG& message) {
     switch (message.message) {
         case WM_CREATE:
         case WM_DESTROY:
+        case WM_ACTIVATE:
         case WM_NCCREATE:
         case WM_NCDESTROY:
         case WM_ENABLE:
