@@ -88,7 +88,7 @@ constexpr MayChange MayChanges[] = {
     {WM_CHAR, L"ComboBox", "text"},                  // the same, handed to the edit part
     {WM_IME_CHAR, L"Edit", "text"},                  // a character from the IME, and the caret after it
     {WM_IME_CHAR, L"ComboBox", "text"},
-    {WM_IME_KEYDOWN, L"Edit", "text"},  // a key from the IME, which the default procedure posts as a key, which types
+    {WM_IME_KEYDOWN, L"Edit", "text"},  // a key from the IME: the default procedure posts it as a key, which types
     {WM_MBUTTONDOWN, L"Edit", "text"},  // the middle button pastes the display's selection, as X programs do
     {WM_CUT, L"Edit", "text"},          // the edit commands: cut, paste, clear, undo
     {WM_PASTE, L"Edit", "text"},

@@ -33,9 +33,9 @@ bool HasClass(HWND window, const wchar_t* className) {
 // the application's, the active one with the focus, so that what the user
 // typed went nowhere); WM_ENABLE, which only EnableWindow sends, after which
 // a combo box enables or disables its edit part for real (posted with wParam
-// 0, it left the edit part disabled and without the focus); WM_SETREDRAW, which a
-// program sends to its own windows (posted with 0, it hid a window from the
-// system; with any other value, it marked a hidden one, such as the
+// 0, it left the edit part disabled and without the focus); WM_SETREDRAW,
+// which a program sends to its own windows (posted with 0, it hid a window
+// from the system; with any other value, it marked a hidden one, such as the
 // application window, visible); WM_SETFONT and CB_SETITEMHEIGHT, which a
 // program sends to its own controls (posted, they resized the combo box's
 // edit part, down to no height at all, for good); WM_NOTIFY and
