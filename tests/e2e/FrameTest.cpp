@@ -12,6 +12,7 @@
 #include "RemoteBuffer.h"
 #include "StartedProgram.h"
 #include "SystemDpiSetting.h"
+#include "ThreadWindows.h"
 #include "WindowQueries.h"
 
 namespace e2e {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "StartedProgram.h"
+#include "ThreadWindows.h"
 #include "WaitUntil.h"
 
 namespace e2e {

@@ -21,7 +21,6 @@
 #include "MainWindowParts.h"
 #include "ProgramSurvived.h"
 #include "ProgramUnderTest.h"
-#include "StartedProgram.h"
 #include "ThreadWindows.h"
 #include "WaitUntil.h"
 #include "WindowQueries.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ErrorBox.h"
+#include "ThreadWindows.h"
 #include "WaitUntil.h"
 #include "WindowQueries.h"
 
@@ -25,14 +26,6 @@ testing::AssertionResult WaitForTheStart(HWND form) {
     if (error)
         return testing::AssertionFailure() << "the program reported an error: " << testing::PrintToString(*error);
     return WaitUntil([form] { return ThreadOf(form).hwndActive == form; }, "the form to be active");
-}
-
-GUITHREADINFO ThreadOf(HWND window) {
-    GUITHREADINFO thread{};
-    thread.cbSize = sizeof(thread);
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread))
-        ADD_FAILURE() << "GetGUIThreadInfo failed: error " << GetLastError();
-    return thread;
 }
 
 void StartedProgram::SetUp() { Start(ProgramUnderTest::Path()); }

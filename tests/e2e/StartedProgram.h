@@ -21,9 +21,6 @@ namespace e2e {
 // X server. Use it in ASSERT_TRUE.
 [[nodiscard]] testing::AssertionResult WaitForTheStart(HWND form);
 
-// The focus and the activation of the window's thread.
-GUITHREADINFO ThreadOf(HWND window);
-
 class StartedProgram : public testing::Test {
 protected:
     // Starts the program and waits for the start to be done; a fatal failure

@@ -1,5 +1,7 @@
 #include "ThreadWindows.h"
 
+#include <gtest/gtest.h>
+
 #include "WindowQueries.h"
 
 namespace e2e {
@@ -30,6 +32,14 @@ HWND WindowOfThread(DWORD threadId, std::wstring_view className) {
     for (const HWND window : WindowsOfThread(threadId))
         if (tools::HasClass(window, className)) return window;
     return nullptr;
+}
+
+GUITHREADINFO ThreadOf(HWND window) {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof(thread);
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread))
+        ADD_FAILURE() << "GetGUIThreadInfo failed: error " << GetLastError();
+    return thread;
 }
 
 }  // namespace e2e

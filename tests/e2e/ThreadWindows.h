@@ -1,5 +1,6 @@
 #pragma once
-// Every window a message can be posted to in another process's thread.
+// Another process's thread, seen from outside: every window a message can
+// be posted to, and which of them have the focus and the activation.
 
 #include <windows.h>
 
@@ -15,5 +16,9 @@ std::vector<HWND> WindowsOfThread(DWORD threadId);
 
 // The first of those of the given class, or null.
 HWND WindowOfThread(DWORD threadId, std::wstring_view className);
+
+// The focus and the activation of the window's thread; a failure of the
+// test if the system cannot say.
+GUITHREADINFO ThreadOf(HWND window);
 
 }  // namespace e2e
