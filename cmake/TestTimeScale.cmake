@@ -1,6 +1,5 @@
-# How many times slower than a plain machine the tests' machine is: the
-# virtual machine of scripts/vm32-ctest emulates its processor in software.
-# It multiplies each test's time-out here, and the waits inside the tests
+# How many times slower than a plain machine the tests' machine is, as on
+# one that emulates its processor in software. It multiplies each test's time-out here, and the waits inside the tests
 # and the scripts (scaled_seconds of scripts/lib.sh), which read it as
 # TEST_TIME_SCALE.
 set(TEST_TIME_SCALE 1 CACHE STRING "How many times slower than a plain machine the tests' machine is")

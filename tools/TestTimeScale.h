@@ -6,9 +6,9 @@
 namespace tools {
 
 // `onAPlainMachine` times TEST_TIME_SCALE, a whole number from 1 up (1 when
-// unset): how many times slower than a plain machine this one is, as the
-// virtual machine that emulates its processor in software
-// (scripts/vm32-ctest). Throws std::invalid_argument, naming the variable
+// unset): how many times slower than a plain machine this one is, as on
+// one that emulates its processor in software. Throws
+// std::invalid_argument, naming the variable
 // and its value, when it is set to anything else.
 std::chrono::milliseconds Scaled(std::chrono::milliseconds onAPlainMachine);
 

@@ -22,7 +22,7 @@ bool IsSystemDll(std::string name) {
     return std::find(std::begin(system), std::end(system), name) != std::end(system);
 }
 
-PeImage ShippedImage() { return ReadPeImage(ProgramUnderTest::WindowsPath(SHIPPED_EXE)); }
+PeImage ShippedImage() { return ReadPeImage(ProgramUnderTest::WindowsPath(COOLFOCUS_EXE)); }
 
 TEST(ExecutableHeader, IsA32BitWindowsGuiProgram) {
     const PeImage image = ShippedImage();

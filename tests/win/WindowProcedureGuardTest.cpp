@@ -1,8 +1,8 @@
 // No error leaves a window procedure that the system called, not even one
 // raised while the window is being destroyed: it reaches the application's
-// handler and the caller of the system goes on. The 64-bit build could
-// unwind through the system's frames where the 32-bit one cannot, so without
-// the guard the two would part ways here.
+// handler and the caller of the system goes on. Without the guard the
+// run-time, which cannot unwind through the system's frames, would end the
+// program there.
 
 #include <gtest/gtest.h>
 

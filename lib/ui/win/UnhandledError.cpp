@@ -1,11 +1,8 @@
 // The end of a program whose error nothing caught: a message box naming the
-// error, then exit code 1, the same on both builds. Such an error ends in
-// std::terminate on either run-time, by two roads: the 32-bit one unwinds by
-// DWARF tables and, finding no handler, __cxa_throw calls std::terminate; the
-// 64-bit one throws a Windows exception, which the MinGW-w64 start-up frame
-// around main resumes when no handler takes it, and then __cxa_throw calls
-// std::terminate too. Either way std::terminate calls the run-time's default
-// handler, which is the one below from the first instruction. The run-time's
+// error, then exit code 1. Such an error ends in std::terminate: the run-time
+// unwinds by DWARF tables and, finding no handler, __cxa_throw calls it, and
+// std::terminate calls the run-time's default handler, which is the one below
+// from the first instruction. The run-time's
 // own would print to a console this program does not have, abort, and bring a
 // demangler of some 45 KB. Nothing calls it by name, so a static library
 // would not link it: every program that links ui_win links this object

@@ -56,8 +56,8 @@ LRESULT TWinControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 // The whole body is guarded: an error must not leave a procedure that the
-// system called, since only the 64-bit build could unwind through the
-// system's frames and the two builds would then part ways.
+// system called. The run-time cannot unwind through the system's frames, and
+// the program would end there rather than in the application's handler.
 LRESULT CALLBACK TWinControl::StaticWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     LRESULT result = 0;
     CallGuarded([&] {
