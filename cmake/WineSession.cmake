@@ -44,15 +44,17 @@ function(run_in_wine_session test name)
   set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT WINE_SESSION=${directory})
 endfunction()
 
-# Every window inside one Wine desktop: showing and hiding a window waits for
-# no window manager, and Wine draws the frames as Windows does.
-wine_session(virtual_desktop virtual-desktop)
-# Each window managed by openbox, as on a user's desktop.
-wine_session(window_manager window-manager)
-# The tests that take minutes (label long), on a desktop of their own, so that
-# they run beside the others.
-wine_session(long_run virtual-desktop)
-set_tests_properties(wine_long_run_up wine_long_run_down PROPERTIES LABELS long)
+if(BUILD_TESTING)
+  # Every window inside one Wine desktop: showing and hiding a window waits
+  # for no window manager, and Wine draws the frames as Windows does.
+  wine_session(virtual_desktop virtual-desktop)
+  # Each window managed by openbox, as on a user's desktop.
+  wine_session(window_manager window-manager)
+  # The tests that take minutes (label long), on a desktop of their own, so
+  # that they run beside the others.
+  wine_session(long_run virtual-desktop)
+  set_tests_properties(wine_long_run_up wine_long_run_down PROPERTIES LABELS long)
+endif()
 
 # The same, for the scripts that use them without ctest
 # (`scripts/wine-session directory|sessions BUILD`).

@@ -35,7 +35,7 @@ enum class FocusOn { EditPart, ComboBox, ListBox, NoWindow };
 
 struct HandOverCase {
     const char* name;
-    UINT FocusTriggers::*request;
+    UINT FocusTriggers::* request;
     Before before;
     FocusOn after;
     // The focus events show the window of `after` given the focus again. The
@@ -53,7 +53,7 @@ protected:
         focusEvents.emplace(program->ProcessId());
     }
 
-    void Request(UINT FocusTriggers::*request) const {
+    void Request(UINT FocusTriggers::* request) const {
         ASSERT_EQ(tools::Query(form, triggers.*request), FocusTriggers::Done) << "the program ignored the request";
     }
 

@@ -21,7 +21,7 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 template <class Owner>
 struct TEventName {
     std::string_view name;
-    TNotifyEvent Owner::*handler;
+    TNotifyEvent Owner::* handler;
 };
 
 // Calls the event's handler, if one is bound, with `sender`.
