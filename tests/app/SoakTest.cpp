@@ -1,11 +1,15 @@
 // Thousands of lifecycle cycles on the real main window: the log holds
-// exactly the lines they add, and windows and memory come back.
+// exactly the lines they add, windows come back, and our code holds exactly
+// what it held. What the heaps keep beyond that is the system's, printed.
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <cstdio>
 #include <functional>
 
+#include "LiveAllocations.h"
 #include "MainWindowFixture.h"
 #include "MessagePump.h"
 #include "ProcessFigures.h"
@@ -14,21 +18,37 @@ namespace test {
 namespace {
 
 constexpr int Cycles = 1000;
-// What the system's list box keeps for one short line (measured under Wine: about 80).
-constexpr std::size_t BytesPerLogLine = 128;
 
-void Print(const char* phase, int cycles, const ProcessFigures& before, const ProcessFigures& after) {
-    std::printf("soak %-34s %5d cycles: windows %zu -> %zu, heap %zu -> %zu bytes\n", phase, cycles, before.windows,
-                after.windows, before.heapBytes, after.heapBytes);
+// Our code's allocations are counted exactly; the heaps' figure is ours and
+// the system's together, and under Wine 10 not even what is in use
+// (ProcessFigures.h), so the system's share is told apart, not checked.
+struct Held {
+    LiveAllocations ours;
+    ProcessFigures process;
+
+    static Held Now() { return {LiveAllocations::Now(), ProcessFigures::Now()}; }
+};
+
+long long Growth(std::size_t before, std::size_t after) {
+    return static_cast<long long>(after) - static_cast<long long>(before);
+}
+
+void Print(const char* phase, int cycles, const Held& before, const Held& after) {
+    const long long systemShare =
+        Growth(before.process.heapBytes, after.process.heapBytes) - Growth(before.ours.bytes, after.ours.bytes);
+    std::printf("soak %s %d cycles: windows %zu -> %zu; ours %zu blocks, %zu bytes -> %zu blocks, %zu bytes; "
+                "all heaps %zu -> %zu bytes, the system's share %+lld\n",
+                phase, cycles, before.process.windows, after.process.windows, before.ours.blocks, before.ours.bytes,
+                after.ours.blocks, after.ours.bytes, before.process.heapBytes, after.process.heapBytes, systemShare);
 }
 
 class Soak : public MainWindowFixture {
 protected:
     // Runs `cycle` the given number of times, handling queued messages now and then.
-    ProcessFigures Run(const std::function<void()>& cycle) {
+    Held Run(const std::function<void()>& cycle) {
         cycle();  // the first run may create what later runs reuse
         Settle(20);
-        const ProcessFigures before = ProcessFigures::Now();
+        const Held before = Held::Now();
         for (int i = 1; i < Cycles; ++i) {
             cycle();
             if (i % 50 == 0) ui::win::Application.ProcessMessages();
@@ -37,23 +57,27 @@ protected:
         return before;
     }
 
-    void ExpectGivenBack(const ProcessFigures& before, std::size_t heapAllowance) {
-        const ProcessFigures after = ProcessFigures::Now();
+    void ExpectGivenBack(const Held& before) {
+        const Held after = Held::Now();
         Print(::testing::UnitTest::GetInstance()->current_test_info()->name(), Cycles, before, after);
-        EXPECT_EQ(after.windows, before.windows);
-        EXPECT_LE(after.heapBytes, before.heapBytes + heapAllowance);
+        EXPECT_EQ(after.process.windows, before.process.windows);
+        EXPECT_EQ(after.ours.blocks, before.ours.blocks);
+        EXPECT_EQ(after.ours.bytes, before.ours.bytes);
     }
 };
 
 TEST_F(Soak, RecreationsAndBandUpdatesLeaveNothingBehind) {
     ASSERT_NO_FATAL_FAILURE(Start());
     TFrame2& frame = *form->Frame21;
-    const ProcessFigures before = Run([&] {
+    const Held before = Run([&] {
         frame.ComboBox1->RecreateWnd();
         ui::win::TCoolBand& band = frame.CoolBar1->Bands().Band(0);
         band.SetWidth(band.Width());
     });
-    ExpectGivenBack(before, 16 * 1024);
+    ExpectGivenBack(before);
+    // The rebar's bands are the system's: a band added on each update would
+    // show in no count of ours.
+    EXPECT_EQ(SendMessageW(frame.CoolBar1->Handle(), RB_GETBANDCOUNT, 0, 0), 1);
     EXPECT_EQ(Log().size(), 3u);
     EXPECT_EQ(frame.ComboBox1->Text(), "ComboBox1");
     EXPECT_EQ(frame.CoolBar1->Bands().Band(0).Control(), frame.ComboBox1);
@@ -73,8 +97,10 @@ TEST_P(LoggingSoak, AddsExactlyItsLinesAndKeepsOnlyThem) {
     auto* dialog = new ui::win::TForm(&ui::win::Application);
     dialog->SetClientSize(100, 50);
     dialog->CreateNew();
-    const ProcessFigures before = Run([&] { GetParam().cycle(*form, *dialog); });
-    ExpectGivenBack(before, static_cast<std::size_t>(Cycles) * BytesPerLogLine + 16 * 1024);
+    // The system's list box keeps the lines, in the system's share of the
+    // heaps: the check of the log below says exactly what it holds.
+    const Held before = Run([&] { GetParam().cycle(*form, *dialog); });
+    ExpectGivenBack(before);
     delete dialog;
 
     std::vector<std::string> expected{"OnCreate", "OnShow", "OnActivate"};
