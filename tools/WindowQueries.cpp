@@ -105,4 +105,12 @@ int ScreenDpi() {
     return dpi;
 }
 
+UINT DpiOfWindow(HWND window) {
+    // Newer than the headers' Windows version: looked up at run time.
+    using TGetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    static const auto getDpiForWindow = reinterpret_cast<TGetDpiForWindowFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    return getDpiForWindow != nullptr ? getDpiForWindow(window) : 0;
+}
+
 }  // namespace tools

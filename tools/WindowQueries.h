@@ -37,4 +37,8 @@ RECT RectInClientOf(HWND window, HWND parent);
 // Pixels per inch of the screen; designed sizes are those of 96.
 int ScreenDpi();
 
+// The DPI the system gives the window, which may be another process's; 0
+// where the system has no per-window DPI (before Windows 10 1607).
+UINT DpiOfWindow(HWND window);
+
 }  // namespace tools

@@ -10,8 +10,8 @@
 #include "MainWindowParts.h"
 #include "ProgramUnderTest.h"
 #include "RemoteBuffer.h"
+#include "SessionDpi.h"
 #include "StartedProgram.h"
-#include "SystemDpiSetting.h"
 #include "ThreadWindows.h"
 #include "WindowQueries.h"
 
@@ -69,7 +69,7 @@ TEST_F(FrameTest, TheOneBandCarriesAnEmptyDropDownComboBoxShowingItsName) {
 // The combo box keeps its own height, at the band's top. Its left edge,
 // width and the band's header are checked at every DPI.
 TEST_F(FrameTest, TheComboBoxKeepsItsHeightAtTheTopOfItsBand) {
-    ASSERT_TRUE(SystemDpiSetting::AtSessionDpi()) << "the height below is that of 96 DPI";
+    ASSERT_EQ(SessionDpi(), 96) << "the height below is that of 96 DPI";
     const RECT comboRect = tools::RectInClientOf(parts.combo, parts.rebar);
     EXPECT_EQ(comboRect.top, 0);
     EXPECT_EQ(comboRect.bottom - comboRect.top, 21);

@@ -9,8 +9,8 @@
 
 #include "DpiMove.h"
 #include "RemoteBuffer.h"
+#include "SessionDpi.h"
 #include "StartedProgram.h"
-#include "SystemDpiSetting.h"
 #include "WindowQueries.h"
 
 namespace e2e {
@@ -25,7 +25,7 @@ constexpr int DesignDpi = 96;  // the stored sizes'
 class LiveDpiChangeTest : public StartedProgram {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(SystemDpiSetting::AtSessionDpi()) << "the program must start at the stored sizes";
+        ASSERT_EQ(SessionDpi(), DesignDpi) << "the program must start at the stored sizes";
         StartedProgram::SetUp();
     }
 };

@@ -4,12 +4,9 @@
 
 #include <commctrl.h>
 
-#include <optional>
-#include <string>
-
 #include "RemoteBuffer.h"
+#include "SessionDpi.h"
 #include "StartedProgram.h"
-#include "SystemDpiSetting.h"
 #include "WindowQueries.h"
 
 namespace e2e {
@@ -36,20 +33,20 @@ LONG FormFontLineHeight(int dpi) {
 LONG Width(const RECT& rect) { return rect.right - rect.left; }
 LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
 
-// The program starts on a monitor of the given DPI and shows every stored
-// length (stored at 96) scaled to it: exactly at 96, rounded either way elsewhere.
-class MonitorDpiTest : public StartedProgram, public testing::WithParamInterface<int> {
-protected:
-    void SetUp() override {
-        setting.emplace(static_cast<DWORD>(GetParam()));
-        StartedProgram::SetUp();
-    }
+// The program starts on a monitor of the session's DPI and shows every
+// stored length (stored at 96) scaled to it: exactly at 96, rounded either
+// way elsewhere. The session is at 96 for e2e_tests; monitor_dpi_tests run
+// this test again with the session started anew at 120, 144 and 192
+// (tests/e2e/at-each-dpi).
+using MonitorDpiTest = StartedProgram;
 
-    std::optional<SystemDpiSetting> setting;
-};
-
-TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
-    const int dpi = GetParam();
+TEST_F(MonitorDpiTest, StoredSizesAndFontAreScaledToTheSessionDpi) {
+    const int dpi = SessionDpi();
+    // A DPI that did not reach the program leaves every length at its 96 value,
+    // consistent with itself; one that did not reach this process, or that it
+    // is not aware of, has it read lengths scaled back to 96.
+    ASSERT_EQ(tools::ScreenDpi(), dpi) << "the system DPI of this test program is not the session's";
+    ASSERT_EQ(static_cast<int>(tools::DpiOfWindow(form)), dpi) << "the program's form is not at the session's DPI";
     const auto [list, frame, rebar, combo, edit] = parts;
 
     RECT client{};
@@ -101,9 +98,6 @@ TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheDpiAtStart) {
     EXPECT_EQ(comboRect.left, bandRect.left + static_cast<LONG>(band.value.cxHeader));
     EXPECT_LE(comboRect.right, bandRect.right) << "the combo box sticks out of its band";
 }
-
-INSTANTIATE_TEST_SUITE_P(Dpis, MonitorDpiTest, testing::Values(96, 120, 144, 192),
-                         [](const auto& info) { return std::to_string(info.param); });
 
 }  // namespace
 }  // namespace e2e
