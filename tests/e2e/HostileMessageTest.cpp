@@ -159,10 +159,10 @@ DWORD DdeRefusal(LPARAM lParam, Wine wine) {
     // thread with no message queue; the thread lives, and has one.
     if (wine == Wine::V10) return ERROR_INVALID_THREAD_ID;
     // Wine 8's user32 sets no error of its own, and GlobalLock's stays: a
-    // null lParam is refused before GlobalLock is asked; an aligned one
-    // GlobalLock takes for the address of fixed memory, probes by writing,
-    // and answers the fault with no error; any other value is no handle
-    // (ERROR_INVALID_HANDLE).
+    // null lParam is refused before GlobalLock is asked; an aligned one (here
+    // code or a module's header) GlobalLock takes for the address of fixed
+    // memory, probes by writing, and answers the fault with no error; any
+    // other value is no handle (ERROR_INVALID_HANDLE).
     const bool nullOrAligned = static_cast<UINT_PTR>(lParam) % (2 * sizeof(void*)) == 0;
     return nullOrAligned ? NoErrorSet : ERROR_INVALID_HANDLE;
 }
@@ -257,7 +257,6 @@ public:
         SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
         program_.WaitUntilIdle();
         threadId_ = GetWindowThreadProcessId(form_, nullptr);
-        thread_.reset(OpenThread(SYNCHRONIZE, FALSE, threadId_));
     }
 
     testing::AssertionResult Ready() {
@@ -265,6 +264,7 @@ public:
             return testing::AssertionFailure() << "what the system refuses, and the thread's windows, are stated for "
                                                   "Wine 8 and Wine 10; this is "
                                                << RunningWineName();
+        thread_.reset(OpenThread(SYNCHRONIZE, FALSE, threadId_));
         if (!thread_)
             return testing::AssertionFailure() << "cannot open the program's thread: error " << GetLastError();
         if (testing::AssertionResult found = parts_.AllFound(); !found) return found;
