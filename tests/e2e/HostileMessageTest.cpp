@@ -98,6 +98,9 @@ constexpr MayChange MayChanges[] = {
     {WM_PASTE, L"Edit", "text"},
     {WM_CLEAR, L"Edit", "text"},
     {WM_UNDO, L"Edit", "text"},
+    {WM_CUT, L"ComboBox", "text"},  // the combo box hands cut, paste and clear to its edit part
+    {WM_PASTE, L"ComboBox", "text"},
+    {WM_CLEAR, L"ComboBox", "text"},
     {CB_RESETCONTENT, L"ComboBox", "text"},    // empties the list and the edit part, as asked
     {CB_SETCURSEL, L"ComboBox", "text"},       // no item selected: the combo box empties its edit part
     {WM_LBUTTONDOWN, L"ListBox", "focus"},     // a click on the log focuses it, as the user's does
