@@ -13,12 +13,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cinttypes>
 #include <cstdio>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -28,6 +31,7 @@
 #include "MessageRange.h"
 #include "ProgramSurvived.h"
 #include "ProgramUnderTest.h"
+#include "RunningWine.h"
 #include "TargetWindows.h"
 #include "WhatTheUserSees.h"
 #include "WindowQueries.h"
@@ -94,6 +98,9 @@ constexpr MayChange MayChanges[] = {
     {WM_PASTE, L"Edit", "text"},
     {WM_CLEAR, L"Edit", "text"},
     {WM_UNDO, L"Edit", "text"},
+    {WM_CUT, L"ComboBox", "text"},  // the combo box hands cut, paste and clear to its edit part
+    {WM_PASTE, L"ComboBox", "text"},
+    {WM_CLEAR, L"ComboBox", "text"},
     {CB_RESETCONTENT, L"ComboBox", "text"},    // empties the list and the edit part, as asked
     {CB_SETCURSEL, L"ComboBox", "text"},       // no item selected: the combo box empties its edit part
     {WM_LBUTTONDOWN, L"ListBox", "focus"},     // a click on the log focuses it, as the user's does
@@ -118,7 +125,8 @@ bool MayMake(UINT message, const Target& target, const std::string& what) {
 }
 
 // PostMessage refuses some numbers itself; any other refusal means the test
-// posted less than it claims.
+// posted less than it claims. Where the two Wines refuse differently, each
+// one's refusal is stated, with its reason.
 //
 // The system's own messages whose parameter points into the poster's memory,
 // which it only ever sends (ERROR_MESSAGE_SYNC_ONLY). WM_DEVICECHANGE is one
@@ -136,16 +144,39 @@ constexpr UINT PointerMessages[] = {
     WM_MDIGETACTIVE, 0x022A, 0x022B, 0x022D, 0x022E,
     0x022F,  // the old drag-and-drop messages, which the SDK headers no longer name
     WM_ASKCBFORMATNAME};
-// DDE messages whose lParam is global memory that the poster hands over; the
-// test hands over none (ERROR_INVALID_HANDLE).
+// Wine 10's list of them also has CB_GETCOMBOBOXINFO, whose lParam is the
+// structure to fill; Wine 8's has not, and posts it.
+constexpr UINT PointerMessagesOfWine10[] = {CB_GETCOMBOBOXINFO};
+
+// DDE messages whose lParam is global memory that the poster hands over
+// (PackDDElParam); the test hands over none, and user32 refuses the post
+// once it cannot read that memory, under each Wine with an error of its own.
 constexpr UINT DdeMessagesWithMemory[] = {WM_DDE_ADVISE, WM_DDE_ACK, WM_DDE_DATA, WM_DDE_POKE};
 
-bool IsExpected(UINT message, DWORD error) {
+// The last error of a refusal that sets none: the test clears it before each post.
+constexpr DWORD NoErrorSet = ERROR_SUCCESS;
+
+DWORD DdeRefusal(LPARAM lParam, Wine wine) {
+    // Wine 10's user32 answers STATUS_INVALID_PARAMETER, which win32u turns
+    // into ERROR_INVALID_THREAD_ID, as it does the server's answer for a
+    // thread with no message queue; the thread lives, and has one.
+    if (wine == Wine::V10) return ERROR_INVALID_THREAD_ID;
+    // Wine 8's user32 sets no error of its own, and GlobalLock's stays: a
+    // null lParam is refused before GlobalLock is asked; an aligned one (here
+    // code or a module's header) GlobalLock takes for the address of fixed
+    // memory, probes by writing, and answers the fault with no error; any
+    // other value is no handle (ERROR_INVALID_HANDLE).
+    const bool nullOrAligned = static_cast<UINT_PTR>(lParam) % (2 * sizeof(void*)) == 0;
+    return nullOrAligned ? NoErrorSet : ERROR_INVALID_HANDLE;
+}
+
+bool IsExpected(UINT message, LPARAM lParam, DWORD error, Wine wine) {
     const auto among = [&](const auto& messages) {
         return std::find(std::begin(messages), std::end(messages), message) != std::end(messages);
     };
-    return (error == ERROR_MESSAGE_SYNC_ONLY && among(PointerMessages)) ||
-           (error == ERROR_INVALID_HANDLE && among(DdeMessagesWithMemory));
+    if (among(PointerMessages) || (wine == Wine::V10 && among(PointerMessagesOfWine10)))
+        return error == ERROR_MESSAGE_SYNC_ONLY;
+    return among(DdeMessagesWithMemory) && error == DdeRefusal(lParam, wine);
 }
 
 // A number from 0xC000 up means something to a window only once some
@@ -164,9 +195,9 @@ long long SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count();
 }
 
-std::string Hex(UINT number) {
-    char text[16];
-    std::snprintf(text, sizeof(text), "0x%04X", number);
+std::string Hex(UINT_PTR number) {
+    char text[24];
+    std::snprintf(text, sizeof(text), "0x%04" PRIXPTR, number);
     return text;
 }
 
@@ -208,6 +239,16 @@ struct ChangedBatch {
     std::set<std::string> what;
 };
 
+// A refusal of the system's: the message, the lParam posted with it, and the last error.
+struct Refusal {
+    UINT message;
+    LPARAM lParam;
+    DWORD error;
+    bool operator<(const Refusal& other) const {
+        return std::tie(message, lParam, error) < std::tie(other.message, other.lParam, other.error);
+    }
+};
+
 // The program under test, seen from outside, and what was posted to it.
 class PostedProgram {
 public:
@@ -222,8 +263,15 @@ public:
     }
 
     testing::AssertionResult Ready() {
+        if (!wine_)
+            return testing::AssertionFailure() << "what the system refuses, and the thread's windows, are stated for "
+                                                  "Wine 8 and Wine 10; this is "
+                                               << RunningWineName();
+        thread_.reset(OpenThread(SYNCHRONIZE, FALSE, threadId_));
+        if (!thread_)
+            return testing::AssertionFailure() << "cannot open the program's thread: error " << GetLastError();
         if (testing::AssertionResult found = parts_.AllFound(); !found) return found;
-        return AllTargets(threadId_, targets_);
+        return AllTargets(threadId_, *wine_, targets_);
     }
 
     ProgramUnderTest& Program() { return program_; }
@@ -238,6 +286,7 @@ public:
     testing::AssertionResult Post(const Target& target, UINT message) {
         for (const auto& [wParam, lParam] : Parameters) {
             if (IsLeftOut(message, wParam, target.window)) continue;
+            SetLastError(NoErrorSet);
             const BOOL posted = target.window != nullptr ? PostMessageW(target.window, message, wParam, lParam)
                                                          : PostThreadMessageW(threadId_, message, wParam, lParam);
             if (posted) {
@@ -245,11 +294,15 @@ public:
                 continue;
             }
             const DWORD error = GetLastError();
-            ++refusals_[{message, error}];
+            ++refusals_[{message, lParam, error}];
+            // The error does not tell the program's end: Wine 10 answers a
+            // refused DDE post with ERROR_INVALID_THREAD_ID while the thread lives.
             if (const auto exitCode = program_.WaitForExit(std::chrono::milliseconds(0)))
                 return testing::AssertionFailure() << "the program ended with code " << *exitCode << " before message "
                                                    << Hex(message) << " to " << target.name;
-            if (target.window != nullptr ? !IsWindow(target.window) : error == ERROR_INVALID_THREAD_ID)
+            if (WaitForSingleObject(thread_.get(), 0) != WAIT_TIMEOUT)
+                return testing::AssertionFailure() << "the program's thread ended before message " << Hex(message);
+            if (target.window != nullptr && !IsWindow(target.window))
                 return testing::AssertionFailure() << target.name << " went away before message " << Hex(message);
             if (error == ERROR_NOT_ENOUGH_QUOTA)
                 return testing::AssertionFailure()
@@ -279,33 +332,38 @@ public:
     long long Delivered() const { return delivered_; }
     int LoopsEnded() const { return loopsEnded_; }
 
-    // Each refusal the system made that no listed reason explains.
+    // Each refusal the system made that no listed reason explains under this Wine.
     testing::AssertionResult OnlyExpectedRefusals() const {
         std::string unexpected;
         std::map<DWORD, long long> byError;
         for (const auto& [refusal, count] : refusals_) {
-            byError[refusal.second] += count;
-            if (!IsExpected(refusal.first, refusal.second))
-                unexpected += "\n  " + Hex(refusal.first) + ": error " + std::to_string(refusal.second) + ", " +
-                              std::to_string(count) + " times";
+            byError[refusal.error] += count;
+            if (!IsExpected(refusal.message, refusal.lParam, refusal.error, *wine_))
+                unexpected += "\n  " + Hex(refusal.message) + " with lParam " +
+                              Hex(static_cast<UINT_PTR>(refusal.lParam)) + ": error " + std::to_string(refusal.error) +
+                              ", " + std::to_string(count) + " times";
         }
         std::string summary;
         for (const auto& [error, count] : byError)
             summary += " " + std::to_string(count) + " (error " + std::to_string(error) + ")";
         std::printf("refused:%s\n", summary.c_str());
         if (unexpected.empty()) return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the system refused posts for no listed reason:" << unexpected;
+        return testing::AssertionFailure()
+               << "under " << RunningWineName() << ", the system refused posts for no listed reason:" << unexpected;
     }
 
 private:
+    const std::optional<Wine> wine_ = RunningWine();
     ProgramUnderTest program_;
     HWND form_;
     MainWindowParts parts_;
     DWORD threadId_ = 0;
+    // Whether the thread still runs; held from the start, so that its id cannot name another thread.
+    std::unique_ptr<void, decltype(&CloseHandle)> thread_{nullptr, &CloseHandle};
     std::vector<Target> targets_;
     long long delivered_ = 0;
     int loopsEnded_ = 0;
-    std::map<std::pair<UINT, DWORD>, long long> refusals_;
+    std::map<Refusal, long long> refusals_;
 };
 
 // Posts every number of the batch to every target, in that order.
