@@ -1,13 +1,11 @@
 # shellcheck shell=bash
 # What the project's scripts share, sourced by each of them: how a script
 # says what failed, measures time, waits with a deadline, takes a --deadline
-# option and cleans up on its way out. A change to how the scripts fail or
-# wait is made here. Only bash; it sets no shell options.
+# option, configures the Windows build and cleans up on its way out. A change
+# to how the scripts fail or wait is made here. Only bash; it sets no shell
+# options.
 #
 #   source "$(dirname "$0")/lib.sh"       (scripts/ASCRIPT)
-#
-# The guest's init (scripts/vm/guest-init, scripts/vm/initramfs-init) keeps
-# its own: it runs before the checkout, and this file, is there.
 
 # The name that begins what a script says; a script may set its own first.
 script_name=${script_name:-${0##*/}}
@@ -60,6 +58,16 @@ scaled_seconds() {
 #   cmake_cache_value BUILD NAME
 cmake_cache_value() {
   sed -n "s/^$2:[A-Z]*=//p" "$1/CMakeCache.txt"
+}
+
+# Configures build/windows (from the checkout's root) for a script that builds
+# programs, not tests: a build configured for the first time leaves the tests
+# out, so that it needs none of what scripts/install-deps installs for them
+# alone; one configured before keeps what it has.
+configure_windows_programs() {
+  local testing=()
+  [[ -e build/windows/CMakeCache.txt ]] || testing=(-D BUILD_TESTING=OFF)
+  cmake --preset windows "${testing[@]}"
 }
 
 # Field N of /proc/PID/stat, counted as proc(5) does: 3 the state, 6 the
