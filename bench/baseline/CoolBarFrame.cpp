@@ -5,7 +5,7 @@
 namespace baseline {
 namespace {
 
-constexpr wchar_t FrameClass[] = L"BaselineFrame";
+constexpr wchar_t FrameClass[] = L"TFrame2";
 constexpr DWORD ChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 constexpr int ComboDropDownLines = 8;
 

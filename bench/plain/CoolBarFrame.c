@@ -5,7 +5,7 @@
 #include "DesignScale.h"
 #include "WindowClass.h"
 
-#define FRAME_CLASS L"PlainFrame"
+#define FRAME_CLASS L"TFrame2"
 #define CHILD_STYLE (WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS)
 
 enum { ComboDropDownLines = 8 };
