@@ -2,18 +2,35 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 namespace baseline {
 namespace {
 
-constexpr wchar_t FrameClass[] = L"BaselineFrame";
+constexpr wchar_t FrameClass[] = L"TFrame2";
 constexpr DWORD ChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 constexpr int ComboDropDownLines = 8;
+constexpr int ComboLeft = 11;
+constexpr int ComboWidth = 124;
+
+int scaledComboWidth = 0;  // one frame per process
+
+// The rebar stretches the band's child to the band's end; the combo box
+// keeps its own width.
+LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    if (message == WM_NOTIFY && reinterpret_cast<NMHDR*>(lParam)->code == RBN_CHILDSIZE) {
+        RECT& child = reinterpret_cast<NMREBARCHILDSIZE*>(lParam)->rcChild;
+        child.right = std::min(child.right, child.left + scaledComboWidth);
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
 
 void RegisterFrameClass(HINSTANCE instance) {
     WNDCLASSEXW frameClass{};
     frameClass.cbSize = sizeof(frameClass);
     frameClass.style = CS_DBLCLKS;
-    frameClass.lpfnWndProc = DefWindowProcW;
+    frameClass.lpfnWndProc = FrameProc;
     frameClass.hInstance = instance;
     frameClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
     frameClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -57,17 +74,20 @@ HWND CreateCoolBarFrame(HWND parent, HFONT font, const DesignScale& scale) {
     SetWindowSubclass(rebar, RebarBackground, 0, 0);
 
     // A drop-down combo box's window height includes its list.
-    const HWND combo = CreateChild(0, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL | CBS_DROPDOWN,
-                                   {scale(11), 0, scale(124), scale(21) * (1 + ComboDropDownLines)}, rebar, font);
+    scaledComboWidth = scale(ComboWidth);
+    const HWND combo =
+        CreateChild(0, L"COMBOBOX", L"", WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL | CBS_DROPDOWN,
+                    {scale(ComboLeft), 0, scaledComboWidth, scale(21) * (1 + ComboDropDownLines)}, rebar, font);
     // A combo box takes its text after creation, not from the window name.
     SetWindowTextW(combo, L"ComboBox1");
 
-    wchar_t noText[] = L"";
     REBARBANDINFOW band{};
     band.cbSize = sizeof(band);
-    band.fMask = RBBIM_STYLE | RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID | RBBIM_TEXT;
-    band.lpText = noText;
+    band.fMask = RBBIM_STYLE | RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_SIZE | RBBIM_ID | RBBIM_HEADERSIZE;
+    band.fStyle = RBBS_BREAK;
     band.hwndChild = combo;
+    // The rebar puts the child cxHeader past the band's left edge: where the combo box's own left edge is.
+    band.cxHeader = scale(ComboLeft);
     band.cyMinChild = scale(21);
     band.cx = scale(133);
     SendMessageW(rebar, RB_INSERTBANDW, 0, reinterpret_cast<LPARAM>(&band));

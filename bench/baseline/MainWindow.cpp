@@ -6,7 +6,7 @@
 namespace baseline {
 namespace {
 
-constexpr wchar_t MainWindowClass[] = L"BaselineForm1";
+constexpr wchar_t MainWindowClass[] = L"TForm1";
 constexpr DWORD MainWindowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
 constexpr DWORD MainWindowExStyle = WS_EX_CONTROLPARENT | WS_EX_APPWINDOW;
 

@@ -4,14 +4,9 @@
 
 #include <commctrl.h>
 
-#include <memory>
-#include <optional>
-
-#include "MainWindowParts.h"
-#include "ProgramUnderTest.h"
+#include "ProgramAndTwins.h"
 #include "RemoteBuffer.h"
 #include "SessionDpi.h"
-#include "StartedProgram.h"
 #include "ThreadWindows.h"
 #include "WindowQueries.h"
 
@@ -19,43 +14,22 @@ namespace e2e {
 namespace {
 
 // The frame on the right of the form: a rebar with one band that carries an
-// editable combo box. The checks only read, so one start serves them all.
-class FrameTest : public testing::Test {
+// editable combo box.
+class FrameTest : public StartedProgramOrTwin {
 protected:
-    static void SetUpTestSuite() {
-        program = std::make_unique<ProgramUnderTest>();
-        form = program->WaitForMainWindow();
-        program->WaitUntilIdle();
-        parts = MainWindowParts(form);
-        started = WaitForTheStart(form);
-    }
-
-    static void TearDownTestSuite() { program.reset(); }
-
-    void SetUp() override {
-        ASSERT_NE(program, nullptr) << "the program did not start";
-        ASSERT_TRUE(started);
-        ASSERT_TRUE(parts.AllFound());
-    }
-
     // The band's child window as the rebar reports it. The structure must be
     // in the program's memory: the system copies no rebar message across
     // processes.
-    static HWND BandChild(UINT band) {
+    HWND BandChild(UINT band) const {
         REBARBANDINFOW info{};
         info.cbSize = sizeof(info);
         info.fMask = RBBIM_CHILD;
         const auto answer = QueryThroughBuffer(program->ProcessId(), parts.rebar, RB_GETBANDINFOW, band, info);
         return answer.result ? answer.value.hwndChild : nullptr;
     }
-
-    static inline std::unique_ptr<ProgramUnderTest> program;
-    static inline HWND form = nullptr;
-    static inline MainWindowParts parts;
-    static inline testing::AssertionResult started = testing::AssertionFailure() << "not started";
 };
 
-TEST_F(FrameTest, TheOneBandCarriesAnEmptyDropDownComboBoxShowingItsName) {
+TEST_P(FrameTest, TheOneBandCarriesAnEmptyDropDownComboBoxShowingItsName) {
     EXPECT_EQ(tools::Query(parts.rebar, RB_GETBANDCOUNT), 1);
     const HWND combo = BandChild(0);
     ASSERT_NE(combo, nullptr);
@@ -68,20 +42,22 @@ TEST_F(FrameTest, TheOneBandCarriesAnEmptyDropDownComboBoxShowingItsName) {
 
 // The combo box keeps its own height, at the band's top. Its left edge,
 // width and the band's header are checked at every DPI.
-TEST_F(FrameTest, TheComboBoxKeepsItsHeightAtTheTopOfItsBand) {
+TEST_P(FrameTest, TheComboBoxKeepsItsHeightAtTheTopOfItsBand) {
     ASSERT_EQ(SessionDpi(), 96) << "the height below is that of 96 DPI";
     const RECT comboRect = tools::RectInClientOf(parts.combo, parts.rebar);
     EXPECT_EQ(comboRect.top, 0);
     EXPECT_EQ(comboRect.bottom - comboRect.top, 21);
 }
 
-TEST_F(FrameTest, TheComboBoxHasTheFocusAfterStart) {
+TEST_P(FrameTest, TheComboBoxHasTheFocusAfterStart) {
     const GUITHREADINFO thread = ThreadOf(form);
     EXPECT_EQ(thread.hwndActive, form);
     EXPECT_TRUE(thread.hwndFocus == parts.edit || thread.hwndFocus == parts.combo)
         << "focus on " << thread.hwndFocus << " of class "
         << testing::PrintToString(tools::ClassNameOf(thread.hwndFocus));
 }
+
+INSTANTIATE_TEST_SUITE_P(ProgramAndTwins, FrameTest, testing::ValuesIn(ProgramAndTwins), NameOfProgram);
 
 }  // namespace
 }  // namespace e2e

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "ProgramAndTwins.h"
 #include "ProgramUnderTest.h"
 #include "StartedProgram.h"
 #include "WaitUntil.h"
@@ -26,12 +28,14 @@ struct Arguments {
 
 void PrintTo(const Arguments& arguments, std::ostream* out) { *out << arguments.name; }
 
-// Whatever the command line says, the program shows the same window with the
-// same log of its start.
-class MainWindowTest : public testing::TestWithParam<Arguments> {};
+// Whatever the command line says, the program and its twins show the same
+// window with the same log of its start.
+class MainWindowTest : public testing::TestWithParam<std::tuple<ProgramOrTwin, Arguments>> {};
 
 TEST_P(MainWindowTest, ShowsForm1WithTheStartLog) {
-    ProgramUnderTest program(GetParam().list);
+    const auto& [executable, arguments] = GetParam();
+    ProgramUnderTest program(ProgramUnderTest::WindowsPath(executable.builtPath), arguments.list,
+                             ProgramUnderTest::Start::Running);
     const HWND form = program.WaitForMainWindow();
     program.WaitUntilIdle();
     ASSERT_TRUE(WaitForTheStart(form));
@@ -49,9 +53,12 @@ TEST_P(MainWindowTest, ShowsForm1WithTheStartLog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandLines, MainWindowTest,
-                         testing::Values(Arguments{{}, "none"}, Arguments{{L"foo"}, "one_word"},
-                                         Arguments{{L"/?", L"--help", L"-x"}, "switches"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing::Combine(testing::ValuesIn(ProgramAndTwins),
+                                          testing::Values(Arguments{{}, "none"}, Arguments{{L"foo"}, "one_word"},
+                                                          Arguments{{L"/?", L"--help", L"-x"}, "switches"})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 // The form has the taskbar button itself; the application window, which
 // every program of the class library has, stays out of sight.

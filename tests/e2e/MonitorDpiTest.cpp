@@ -4,9 +4,9 @@
 
 #include <commctrl.h>
 
+#include "ProgramAndTwins.h"
 #include "RemoteBuffer.h"
 #include "SessionDpi.h"
-#include "StartedProgram.h"
 #include "WindowQueries.h"
 
 namespace e2e {
@@ -37,10 +37,11 @@ LONG Height(const RECT& rect) { return rect.bottom - rect.top; }
 // stored length (stored at 96) scaled to it: exactly at 96, rounded either
 // way elsewhere. The session is at 96 for e2e_tests; monitor_dpi_tests run
 // this test again with the session started anew at 120, 144 and 192
-// (tests/e2e/at-each-dpi).
-using MonitorDpiTest = StartedProgram;
+// (tests/e2e/at-each-dpi). The twins scale to the system DPI, which the
+// session sets as the monitor's.
+using MonitorDpiTest = StartedProgramOrTwin;
 
-TEST_F(MonitorDpiTest, StoredSizesAndFontAreScaledToTheSessionDpi) {
+TEST_P(MonitorDpiTest, StoredSizesAndFontAreScaledToTheSessionDpi) {
     const int dpi = SessionDpi();
     // A DPI that did not reach the program leaves every length at its 96 value,
     // consistent with itself; one that did not reach this process, or that it
@@ -98,6 +99,8 @@ TEST_F(MonitorDpiTest, StoredSizesAndFontAreScaledToTheSessionDpi) {
     EXPECT_EQ(comboRect.left, bandRect.left + static_cast<LONG>(band.value.cxHeader));
     EXPECT_LE(comboRect.right, bandRect.right) << "the combo box sticks out of its band";
 }
+
+INSTANTIATE_TEST_SUITE_P(ProgramAndTwins, MonitorDpiTest, testing::ValuesIn(ProgramAndTwins), NameOfProgram);
 
 }  // namespace
 }  // namespace e2e
