@@ -25,8 +25,7 @@ TCoolBar::TCoolBar(core::TComponent* owner) : TWinControl(owner) {
 
 void TCoolBar::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
-    params.className = REBARCLASSNAMEW;
-    params.systemClass = true;
+    params.UseSystemClass(REBARCLASSNAMEW);
     // We place and size the rebar ourselves, like any aligned control.
     params.style |= RBS_VARHEIGHT | RBS_BANDBORDERS | CCS_NODIVIDER | CCS_NOPARENTALIGN | CCS_NORESIZE;
     params.exStyle |= WS_EX_CONTROLPARENT;

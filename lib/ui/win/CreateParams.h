@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <utility>
 
 namespace ui::win {
 
@@ -19,6 +20,14 @@ struct TCreateParams {
     int width = 0;
     int height = 0;
     HWND parent = nullptr;
+
+    // The name comes in whole and is moved, never assigned from a pointer:
+    // with GCC 14 that assignment calls the run-time's compiled std::wstring,
+    // and all of it (30 KiB) comes into the executable.
+    void UseSystemClass(std::wstring name) {
+        className = std::move(name);
+        systemClass = true;
+    }
 };
 
 }  // namespace ui::win

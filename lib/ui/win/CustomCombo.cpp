@@ -31,8 +31,7 @@ bool TCustomCombo::Focused() const {
 
 void TCustomCombo::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
-    params.className = L"COMBOBOX";
-    params.systemClass = true;
+    params.UseSystemClass(L"COMBOBOX");
     params.style |= WS_VSCROLL | CBS_AUTOHSCROLL;
     switch (style_) {
         case TComboBoxStyle::csDropDown: params.style |= CBS_DROPDOWN; break;

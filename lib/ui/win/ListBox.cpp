@@ -13,8 +13,7 @@ TListBox::TListBox(core::TComponent* owner) : TWinControl(owner) {
 
 void TListBox::CreateParams(TCreateParams& params) {
     TWinControl::CreateParams(params);
-    params.className = L"LISTBOX";
-    params.systemClass = true;
+    params.UseSystemClass(L"LISTBOX");
     params.style |= WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
     params.exStyle |= WS_EX_CLIENTEDGE;
 }
