@@ -5,8 +5,6 @@
 namespace e2e {
 namespace {
 
-// WM_DPICHANGED, which the headers leave out for the Windows version we build for.
-constexpr UINT DpiChangedMessage = 0x02E0;
 constexpr int StoredDpi = 96;
 
 }  // namespace

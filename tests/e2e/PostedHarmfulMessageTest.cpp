@@ -1,7 +1,10 @@
 // Any process can post any message to the program's windows. Each row is a
-// message that, posted from outside, once did harm: it made the program call
-// an address, read or write through a bad pointer, hang, or erase its log,
-// or it changed for good what the user sees or can reach.
+// message the program drops, one for each of its rules: most, posted from
+// outside, once did harm: they made the program call an address, read or
+// write through a bad pointer, hang, or erase its log, or they changed for
+// good what the user sees or can reach. The others do harm only under
+// Windows, or PostMessage refuses them; a program that records what it
+// dispatches shows that it dropped them.
 // HostileMessageTest finds such messages by posting every number, for many
 // minutes; this test posts the ones found, in a few seconds, in the
 // program's message loop and in an error box's.
@@ -13,14 +16,18 @@
 #include <commctrl.h>
 #include <imm.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 
+#include "DispatchedMessages.h"
+#include "DpiMove.h"
 #include "ForeignAddresses.h"
 #include "HandledSoFar.h"
 #include "MainWindowParts.h"
 #include "ProgramSurvived.h"
 #include "ProgramUnderTest.h"
+#include "RunningWine.h"
 #include "ThreadWindows.h"
 #include "WaitUntil.h"
 #include "WindowQueries.h"
@@ -41,6 +48,23 @@ testing::AssertionResult TypeInTheEdit(const MainWindowParts& parts) {
     return testing::AssertionFailure() << "cannot type into the edit part: error " << GetLastError();
 }
 
+// A double click makes the edit part look for the word at its caret; the
+// button let go ends the capture the double click took. No press before it:
+// a press would focus the edit part, and activate the form behind an error box.
+testing::AssertionResult DoubleClickInTheEdit(const MainWindowParts& parts) {
+    if (PostMessageW(parts.edit, WM_LBUTTONDBLCLK, MK_LBUTTON, 0) && PostMessageW(parts.edit, WM_LBUTTONUP, 0, 0))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "cannot double-click in the edit part: error " << GetLastError();
+}
+
+// Where PostMessage itself refuses the message, as it refuses the system's
+// messages that carry a pointer (ERROR_MESSAGE_SYNC_ONLY).
+enum class Refused {
+    Never,
+    Always,  // by both Wines, as by Windows
+    ByWine10,
+};
+
 struct HarmfulMessage {
     const char* name;
     Target target;
@@ -49,40 +73,103 @@ struct HarmfulMessage {
     LPARAM lParam;
     // What makes the program use what the message set.
     testing::AssertionResult (*use)(const MainWindowParts& parts) = nullptr;
+    Refused refused = Refused::Never;
 };
 
-// Each with what it did when the program took it as the system's.
+// Each with what it did when the program took it as the system's. The rows
+// that did nothing under either Wine show only in the loop that records
+// what it dispatched.
 const HarmfulMessage HarmfulMessages[] = {
     // DispatchMessage called the timer's procedure: ExitProcess, with a window handle as the exit code.
     {"WM_TIMER naming a procedure", Target::Form, WM_TIMER, 1, AddressOfExitProcess()},
     {"WM_SYSTIMER naming a procedure", Target::Form, SystemTimerMessage, 1, AddressOfExitProcess()},
-    // The edit part wrote the caret's position through the pointer.
-    {"WM_IME_REQUEST IMR_QUERYCHARPOSITION", Target::Edit, WM_IME_REQUEST, IMR_QUERYCHARPOSITION, 1},
-    // COM ran a call from a null pointer.
+    // COM ran a call, or hosted an object, from a null pointer.
     {"WM_USER to COM's apartment window", Target::ComApartment, WM_USER, 0, 0},
-    // The combo box disabled its edit part for real, which lost the focus.
-    {"WM_ENABLE 0", Target::Combo, WM_ENABLE, 0, 0},
-    // A left margin of 0x9000, negative as a 16-bit number: Wine's edit looped for ever placing the caret.
-    {"EM_SETMARGINS 0x9000", Target::Edit, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(0x9000, 0), TypeInTheEdit},
-    // The list box freed its lines for good.
-    {"WM_DESTROY", Target::List, WM_DESTROY, 0, 0},
-    // The rebar read or wrote a band or a rectangle through the pointer.
-    {"RB_INSERTBANDW", Target::Rebar, RB_INSERTBANDW, 0, 1},
-    {"RB_SETBANDINFOW", Target::Rebar, RB_SETBANDINFOW, 0, 1},
-    {"RB_GETBANDINFOW", Target::Rebar, RB_GETBANDINFOW, 0, 1},
-    {"RB_GETBARINFO", Target::Rebar, RB_GETBARINFO, 0, 1},
-    {"RB_GETRECT", Target::Rebar, RB_GETRECT, 0, 1},
-    {"RB_HITTEST", Target::Rebar, RB_HITTEST, 0, 1},
-    // A hidden window counted as shown: the IME's, the application window.
-    {"WM_SETREDRAW 1", Target::Ime, WM_SETREDRAW, 1, 0},
+    {"WM_USER + 1 to COM's apartment window", Target::ComApartment, WM_USER + 1, 0, 0},
     // A double click on a caption the log has not: the log maximized over the form.
     {"WM_NCLBUTTONDBLCLK HTCAPTION", Target::List, WM_NCLBUTTONDBLCLK, HTCAPTION, 0},
-    // The edit part squashed to no height, and resized to the system font.
-    {"CB_SETITEMHEIGHT -1", Target::Combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 1},
-    {"WM_SETFONT", Target::Combo, WM_SETFONT, 0, 1},
-    // A hidden window (COM's, the application's) took the activation and the focus: what the user typed went nowhere.
+
+    // Of the system's messages that only it sends:
+    // the list box freed its lines for good;
+    {"WM_DESTROY", Target::List, WM_DESTROY, 0, 0},
+    // the combo box let go of its window, and what the user typed no longer showed;
+    {"WM_NCDESTROY", Target::Combo, WM_NCDESTROY, 0, 0},
+    // a hidden window (COM's, the application's) took the activation and the focus: what the user typed went nowhere;
     {"WM_ACTIVATE WA_ACTIVE", Target::ComApartment, WM_ACTIVATE, WA_ACTIVE, 0},
+    // the combo box disabled its edit part for real, which lost the focus;
+    {"WM_ENABLE 0", Target::Combo, WM_ENABLE, 0, 0},
+    // a hidden window counted as shown: the IME's, the application window;
+    {"WM_SETREDRAW 1", Target::Ime, WM_SETREDRAW, 1, 0},
+    // the edit part resized to the system font;
+    {"WM_SETFONT", Target::Combo, WM_SETFONT, 0, 1},
+    // the library read a notification's header or a DPI change's rectangle through the pointer;
+    {"WM_NOTIFY", Target::Form, WM_NOTIFY, 0, 1},
+    {"WM_DPICHANGED", Target::Form, DpiChangedMessage, MAKEWPARAM(144, 144), 1},
+    // the edit part wrote the caret's position through the pointer;
+    {"WM_IME_REQUEST IMR_QUERYCHARPOSITION", Target::Edit, WM_IME_REQUEST, IMR_QUERYCHARPOSITION, 1},
+    // Wine 8's combo box wrote its parts through the pointer;
+    {"CB_GETCOMBOBOXINFO", Target::Combo, CB_GETCOMBOBOXINFO, 0, 1, nullptr, Refused::ByWine10},
+    // the edit part called the word-break procedure, ExitProcess, on a double click in its text;
+    {"EM_SETWORDBREAKPROC", Target::Edit, EM_SETWORDBREAKPROC, 0, AddressOfExitProcess(), DoubleClickInTheEdit},
+    // neither Wine's default procedure answers these (Windows fills the title bar's parts, and the
+    // IME's window the candidate window's place, through the pointer);
+    {"WM_GETTITLEBARINFOEX", Target::Form, WM_GETTITLEBARINFOEX, 0, 1},
+    {"WM_IME_CONTROL IMC_GETCANDIDATEPOS", Target::Edit, WM_IME_CONTROL, IMC_GETCANDIDATEPOS, 1},
+    // and the library reads these, which no one can post.
+    {"WM_CREATE", Target::Form, WM_CREATE, 0, 1, nullptr, Refused::Always},
+    {"WM_NCCREATE", Target::Form, WM_NCCREATE, 0, 1, nullptr, Refused::Always},
+    {"WM_WINDOWPOSCHANGED", Target::Form, WM_WINDOWPOSCHANGED, 0, 1, nullptr, Refused::Always},
+
+    // The edit's: a left margin of 0x9000, negative as a 16-bit number, made Wine's edit loop for ever placing
+    // the caret; the cue banner was read or written through the pointer. Neither Wine's edit answers
+    // EM_SHOWBALLOONTIP (Windows reads the tip through the pointer).
+    {"EM_SETMARGINS 0x9000", Target::Edit, EM_SETMARGINS, EC_LEFTMARGIN, MAKELPARAM(0x9000, 0), TypeInTheEdit},
+    {"EM_SETCUEBANNER", Target::Edit, EM_SETCUEBANNER, 0, 1},
+    {"EM_GETCUEBANNER", Target::Edit, EM_GETCUEBANNER, 1, 10},
+    {"EM_SHOWBALLOONTIP", Target::Edit, EM_SHOWBALLOONTIP, 0, 1},
+    // The combo box's: the edit part squashed to no height. Neither Wine's combo box answers the cue banner's
+    // messages (Windows reads or writes its text through the pointer).
+    {"CB_SETITEMHEIGHT -1", Target::Combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), 1},
+    {"CB_SETCUEBANNER", Target::Combo, CB_SETCUEBANNER, 0, 1},
+    {"CB_GETCUEBANNER", Target::Combo, CB_GETCUEBANNER, 1, 10},
+    // The rebar's: a band, the bar or a rectangle read or written through the pointer.
+    {"RB_INSERTBANDA", Target::Rebar, RB_INSERTBANDA, 0, 1},
+    {"RB_INSERTBANDW", Target::Rebar, RB_INSERTBANDW, 0, 1},
+    {"RB_SETBANDINFOA", Target::Rebar, RB_SETBANDINFOA, 0, 1},
+    {"RB_SETBANDINFOW", Target::Rebar, RB_SETBANDINFOW, 0, 1},
+    {"RB_GETBANDINFOA", Target::Rebar, RB_GETBANDINFOA, 0, 1},
+    {"RB_GETBANDINFOW", Target::Rebar, RB_GETBANDINFOW, 0, 1},
+    {"the first rebar's RB_GETBANDINFO", Target::Rebar, WM_USER + 5, 0, 1},
+    {"RB_GETBARINFO", Target::Rebar, RB_GETBARINFO, 0, 1},
+    {"RB_SETBARINFO", Target::Rebar, RB_SETBARINFO, 0, 1},
+    {"RB_HITTEST", Target::Rebar, RB_HITTEST, 0, 1},
+    {"RB_GETRECT", Target::Rebar, RB_GETRECT, 0, 1},
+    {"RB_SIZETORECT", Target::Rebar, RB_SIZETORECT, 0, 1},
+    {"RB_GETBANDBORDERS", Target::Rebar, RB_GETBANDBORDERS, 0, 1},
+    // Neither Wine's rebar answers these (Windows reads or writes margins, colours, an interface or a theme's
+    // name through the pointer).
+    {"RB_GETBANDMARGINS", Target::Rebar, RB_GETBANDMARGINS, 0, 1},
+    {"RB_GETCOLORSCHEME", Target::Rebar, RB_GETCOLORSCHEME, 0, 1},
+    {"RB_SETCOLORSCHEME", Target::Rebar, RB_SETCOLORSCHEME, 0, 1},
+    {"RB_GETDROPTARGET", Target::Rebar, RB_GETDROPTARGET, 0, 1},
+    {"RB_SETWINDOWTHEME", Target::Rebar, RB_SETWINDOWTHEME, 0, 1},
 };
+
+bool RefusedUnder(Refused refused, std::optional<Wine> wine) {
+    switch (refused) {
+        case Refused::Never: return false;
+        case Refused::Always: return true;
+        case Refused::ByWine10: return wine == Wine::V10;
+    }
+    return false;
+}
+
+// How many times the program that records what it dispatches
+// (DispatchedMessages.h) took the message from its queue to dispatch.
+LRESULT TimesDispatched(HWND form, DispatchedMessage asked) {
+    COPYDATASTRUCT data{DispatchedMessage::Question, sizeof(asked), &asked};
+    return tools::Query(form, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+}
 
 // Which windows of the thread have the keyboard focus and the activation.
 std::string FocusOf(HWND form) {
@@ -107,11 +194,13 @@ std::string LayoutOf(HWND form, const MainWindowParts& parts, HWND ime) {
 
 // Where the program handles the posted messages: its own message loop, or
 // the loop of the box that reports an error of FormCreate, while the form is
-// still hidden.
+// still hidden; and its own loop again, in the program that records what it
+// dispatches.
 struct MessageLoop {
     const char* name;
     const char* builtPath;
     bool errorBox;
+    bool recordsDispatch;
 };
 
 void PrintTo(const MessageLoop& loop, std::ostream* out) { *out << loop.name; }
@@ -154,13 +243,32 @@ TEST_P(PostedHarmfulMessage, IsDiscardedAndTheProgramGoesOn) {
         }
         return HWND{};
     };
+    if (GetParam().recordsDispatch) {
+        // What the filter lets through, the record counts.
+        const DispatchedMessage harmless{form, WM_APP, 1, 2};
+        ASSERT_TRUE(PostMessageW(form, harmless.message, harmless.wParam, harmless.lParam));
+        ASSERT_TRUE(HandledSoFar(program, parts.list));
+        ASSERT_EQ(TimesDispatched(form, harmless), 1) << "the program records no dispatched message";
+    }
+    const std::optional<Wine> wine = RunningWine();
     for (const HarmfulMessage& posted : HarmfulMessages) {
-        ASSERT_TRUE(PostMessageW(windowOf(posted.target), posted.message, posted.wParam, posted.lParam))
-            << posted.name << ": error " << GetLastError();
+        const HWND window = windowOf(posted.target);
+        const BOOL accepted = PostMessageW(window, posted.message, posted.wParam, posted.lParam);
+        const DWORD error = GetLastError();
+        if (RefusedUnder(posted.refused, wine)) {
+            ASSERT_FALSE(accepted) << posted.name << " was posted under " << RunningWineName();
+            ASSERT_EQ(error, static_cast<DWORD>(ERROR_MESSAGE_SYNC_ONLY)) << posted.name;
+            continue;
+        }
+        ASSERT_TRUE(accepted) << posted.name << ": error " << error;
         if (posted.use != nullptr) {
             ASSERT_TRUE(posted.use(parts)) << "after " << posted.name;
         }
         ASSERT_TRUE(HandledSoFar(program, parts.list)) << "after " << posted.name;
+        if (GetParam().recordsDispatch) {
+            EXPECT_EQ(TimesDispatched(form, {window, posted.message, posted.wParam, posted.lParam}), 0)
+                << posted.name << " was dispatched";
+        }
     }
     EXPECT_EQ(FocusOf(form), focus);
     if (box != nullptr) {
@@ -177,8 +285,9 @@ TEST_P(PostedHarmfulMessage, IsDiscardedAndTheProgramGoesOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Loops, PostedHarmfulMessage,
-                         testing::Values(MessageLoop{"ProgramLoop", COOLFOCUS_EXE, false},
-                                         MessageLoop{"ErrorBoxLoop", VARIANT_FormCreateThrows, true}),
+                         testing::Values(MessageLoop{"ProgramLoop", COOLFOCUS_EXE, false, false},
+                                         MessageLoop{"ErrorBoxLoop", VARIANT_FormCreateThrows, true, false},
+                                         MessageLoop{"ProgramLoopRecorded", VARIANT_RecordingDispatch, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

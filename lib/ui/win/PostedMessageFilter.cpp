@@ -25,30 +25,36 @@ bool HasClass(HWND window, const wchar_t* className) {
 // the window's own procedure reads or writes, or that tell a window it is
 // being created or destroyed. PostMessage refuses most of the system's below
 // WM_USER itself (WM_SETTEXT, WM_WINDOWPOSCHANGING, LB_ADDSTRING,
-// EM_GETLINE...), but not these: WM_CREATE and WM_DESTROY, after which a
-// system control builds or frees its state (a posted WM_DESTROY emptied the
-// list box for good), and WM_NCDESTROY, after which a control of ours lets go
-// of its window; WM_ACTIVATE, which the system sends as the activation
-// changes (posted as active, it made a hidden window of the thread, COM's or
-// the application's, the active one with the focus, so that what the user
-// typed went nowhere); WM_ENABLE, which only EnableWindow sends, after which
-// a combo box enables or disables its edit part for real (posted with wParam
-// 0, it left the edit part disabled and without the focus); WM_SETREDRAW,
-// which a program sends to its own windows (posted with 0, it hid a window
-// from the system; with any other value, it marked a hidden one, such as the
-// application window, visible); WM_SETFONT and CB_SETITEMHEIGHT, which a
-// program sends to its own controls (posted, they resized the combo box's
-// edit part, down to no height at all, for good); WM_NOTIFY and
-// WM_DPICHANGED, read by the library;
-// WM_GETTITLEBARINFOEX, filled by DefWindowProc; WM_IME_CONTROL and
+// EM_GETLINE...), but not these: WM_DESTROY, after which a system control
+// frees its state (a posted WM_DESTROY emptied the list box for good), and
+// WM_NCDESTROY, after which a control of ours lets go of its window (the
+// combo box then no longer showed what the user typed); WM_ACTIVATE, which
+// the system sends as the activation changes (posted as active, it made a
+// hidden window of the thread, COM's or the application's, the active one
+// with the focus, so that what the user typed went nowhere); WM_ENABLE,
+// which only EnableWindow sends, after which a combo box enables or disables
+// its edit part for real (posted with wParam 0, it left the edit part
+// disabled and without the focus); WM_SETREDRAW, which a program sends to its
+// own windows (posted with 0, it hid a window from the system; with any other
+// value, it marked a hidden one, such as the application window, visible);
+// WM_SETFONT and CB_SETITEMHEIGHT, which a program sends to its own controls
+// (posted, they resized the combo box's edit part, down to no height at all,
+// for good); WM_NOTIFY and WM_DPICHANGED, read by the library;
 // WM_IME_REQUEST, which the system and the IME send with a structure to fill
-// (the edit part answers IMR_QUERYCHARPOSITION); CB_GETCOMBOBOXINFO;
-// EM_SETWORDBREAKPROC, whose procedure the edit part calls on a double click;
-// and from WM_USER up, where a number's meaning depends on the window class,
-// the pointer messages of the edit, the combo box and the rebar. Posted with
-// a null or unreadable pointer, most of them ended the program under Wine.
-// The library's other reads, WM_NCCREATE and WM_WINDOWPOSCHANGED, are listed
-// too, so that they do not rest on the poster's PostMessage.
+// (the edit part answers IMR_QUERYCHARPOSITION); CB_GETCOMBOBOXINFO, which
+// Wine 10 refuses to post and Wine 8 posts; EM_SETWORDBREAKPROC, whose
+// procedure the edit part calls on a double click; and from WM_USER up,
+// where a number's meaning depends on the window class, the pointer messages
+// of the edit, the combo box and the rebar. Posted with a null or unreadable
+// pointer, most of them ended the program under Wine. Some neither Wine
+// answers, and they are here for Windows, whose procedures read or write
+// through the pointer: WM_GETTITLEBARINFOEX (DefWindowProc), WM_IME_CONTROL
+// (the IME's window), the edit's EM_SHOWBALLOONTIP, the combo box's cue
+// banner, and the rebar's band margins, colour scheme, drop target and
+// window theme. WM_CREATE, after which a system control builds its state,
+// and the library's other reads, WM_NCCREATE and WM_WINDOWPOSCHANGED, both
+// Wines' PostMessage refuses, as Windows's does; they are listed too, since
+// Wine checks in the poster's own process, which a hostile one can skip.
 bool OnlyEverSent(const MSG& message) {
     switch (message.message) {
         case WM_CREATE:
