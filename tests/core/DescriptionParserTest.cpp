@@ -83,6 +83,12 @@ std::string WithStringOfBytes(std::size_t bytes) {
     return "object A: T\n  Caption = \"" + std::string(bytes, 'x') + "\"\nend\n";
 }
 
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
 // Pads with a comment on line 2 to exactly `bytes`.
 const std::string SizedHead = "object A: T end\n#";
 
@@ -394,6 +400,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"IntegerUnderflow", "object A: T\n  Left = -2147483649\nend", 2, 10, "is out of range", "A", "Left"},
         {"HugeIntegerIsCut", "object A: T Left = " + std::string(100, '9') + " end", 1, 20,
          "number " + std::string(40, '9') + "... is out of range", "A", "Left"},
+        // Past the opening quote, byte 40 falls inside the 20th "é": the cut goes before it.
+        {"LongTokenIsCutBetweenCharacters", "object A: T Caption \"" + Repeated("\xC3\xA9", 30) + "\" end", 1, 21,
+         "found string \"" + Repeated("\xC3\xA9", 19) + "...", "A", "Caption"},
         {"MinusWithoutDigits", "object A: T Left = - 1 end", 1, 21, R"(expected a digit after "-")", "A", "Left"},
         {"LettersAfterDigits", "object A: T Left = 12px end", 1, 22, R"(unexpected character "p" after number 12)", "A",
          "Left"},
