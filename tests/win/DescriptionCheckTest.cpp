@@ -123,6 +123,11 @@ std::string With(std::string description, const std::string& after, const std::s
     return description;
 }
 
+// The form stores `line` among its own values.
+std::string WithFormLine(const std::string& line) {
+    return With(Form("Frame21.ComboBox1"), "object Form1: TBandForm\n", "  " + line);
+}
+
 class DescriptionCheck : public ::testing::Test {
 public:
     static void SetUpTestSuite() { InitializeApplicationOnce(); }
@@ -241,8 +246,19 @@ INSTANTIATE_TEST_SUITE_P(
                     With(StoredFrame, "        MinHeight = 21\n", "        FixedBackground = False"),
                     {"TBANDFRAME", {12, 27}, "Form1.Frame21.CoolBar1", "Bands[0].FixedBackground"},
                     "unknown property of TCoolBand"},
+        // The designer's text height is checked, though this form scales by its DPI alone.
+        Unbuildable{"TextHeightBelowOne",
+                    WithFormLine("TextHeight = 0"),
+                    StoredFrame,
+                    {"TBANDFORM", {2, 16}, "Form1", "TextHeight"},
+                    "0 is outside 1..1000"},
+        Unbuildable{"TextHeightAboveAThousand",
+                    WithFormLine("TextHeight = 1001"),
+                    StoredFrame,
+                    {"TBANDFORM", {2, 16}, "Form1", "TextHeight"},
+                    "1001 is outside 1..1000"},
         Unbuildable{"FormNotScaled",
-                    With(Form("Frame21.ComboBox1"), "object Form1: TBandForm\n", "  Scaled = False"),
+                    WithFormLine("Scaled = False"),
                     StoredFrame,
                     {"TBANDFORM", {2, 12}, "Form1", "Scaled"},
                     "unknown property of TBandForm"},
@@ -259,6 +275,12 @@ end
                     {"TBANDFORM", {4, 3}, "Form1.Frame21", ""},
                     "frame TBandFrame is stored with \"object\"; use \"inline\" so that its own description is read"}),
     [](const ::testing::TestParamInfo<Unbuildable>& info) { return std::string(info.param.name); });
+
+TEST_F(DescriptionCheck, TextHeightMayBeAnyOfItsRange) {
+    for (const char* height : {"1", "1000"}) {
+        EXPECT_NO_THROW(Load(WithFormLine(std::string("TextHeight = ") + height))) << "TextHeight = " << height;
+    }
+}
 
 // The font the window draws its text with, as the system made it.
 TEXTMETRICW FontMetrics(HWND window) {
@@ -313,8 +335,7 @@ std::string WithListBoxLine(const std::string& line) {
 
 // The form, with a client area to paint, stores `color`.
 std::string WithFormColor(const std::string& color) {
-    return With(Form("Frame21.ComboBox1"), "object Form1: TBandForm\n",
-                "  ClientWidth = 300\n  ClientHeight = 200\n  Color = " + color);
+    return WithFormLine("ClientWidth = 300\n  ClientHeight = 200\n  Color = " + color);
 }
 
 long ListBoxFontWeight(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmWeight; }
@@ -329,6 +350,8 @@ long ListBoxFontCharset(TBandForm& form) {
     return font.lfCharSet;
 }
 long FormBackground(TBandForm& form) { return static_cast<long>(BackgroundColor(form.Handle())); }
+long FrameBackground(TBandForm& form) { return static_cast<long>(BackgroundColor(form.Frame21->Handle())); }
+long FormShown(TBandForm& form) { return IsWindowVisible(form.Handle()) != FALSE; }
 
 // The height at the stored DPI that the cool bar takes back when its alignment is undone.
 long CoolBarHeightUnaligned(TBandForm& form) {
@@ -356,6 +379,9 @@ INSTANTIATE_TEST_SUITE_P(
         StoredValue{"ColorWhite", WithFormColor("clWhite"), StoredFrame, FormBackground, RGB(255, 255, 255)},
         StoredValue{"ColorBtnText", WithFormColor("clBtnText"), StoredFrame, FormBackground,
                     static_cast<long>(GetSysColor(COLOR_BTNTEXT))},
+        StoredValue{"FrameShowsTheFormsColor", WithFormColor("clBlack"), StoredFrame, FrameBackground, RGB(0, 0, 0)},
+        StoredValue{"FormVisible", WithFormLine("Visible = True"), StoredFrame, FormShown, 1},
+        StoredValue{"FormNotVisible", WithFormLine("Visible = False"), StoredFrame, FormShown, 0},
         StoredValue{"ExplicitHeight", Form("Frame21.ComboBox1"),
                     With(StoredFrame, "    Height = 33\n", "    ExplicitHeight = 40"), CoolBarHeightUnaligned, 40}),
     [](const ::testing::TestParamInfo<StoredValue>& info) { return std::string(info.param.name); });
