@@ -1,7 +1,7 @@
 // The guarded focus query of the combo boxes, the program's and the
-// library's, and the cool bar that acts on it: it hands the focus back to its
-// band's control that had it, and leaves it alone while no window of the
-// thread has it.
+// library's, the plain one of other controls, and the cool bar that acts on
+// it: it hands the focus back to its band's control that had it, and leaves
+// it alone while no window of the thread has it.
 
 #include <windows.h>
 
@@ -15,6 +15,7 @@
 #include "CoolBar.h"
 #include "ForeignWindow.h"
 #include "HostForm.h"
+#include "ListBox.h"
 #include "MainWindowFixture.h"
 #include "MessagePump.h"
 
@@ -149,6 +150,45 @@ TYPED_TEST(CoolBarHandOver, GivesTheFocusToTheBandsControlThatHadIt) {
     EXPECT_EQ(combo.focusGiven, 1);
     EXPECT_EQ(GetFocus(), combo.EditHandle());
 }
+
+// A list box asks the base class, which answers from its one window: a band
+// update or a re-creation gives the focus back to it if it had it, and takes
+// none from another control. (A band update that gives a list box the focus
+// it has shows nothing: the system sends no WM_SETFOCUS for it.)
+struct ListBoxHandOverCase {
+    const char* name;
+    bool listBoxHadTheFocus;
+    std::function<void(ui::win::TCoolBand&, ui::win::TListBox&)> step;
+};
+
+void PrintTo(const ListBoxHandOverCase& handOver, std::ostream* out) { *out << handOver.name; }
+
+class ListBoxHandOver : public HostForm, public ::testing::WithParamInterface<ListBoxHandOverCase> {};
+
+TEST_P(ListBoxHandOver, LeavesTheFocusWhereItWas) {
+    auto& bar = Add<ui::win::TCoolBar>(0, 0, 300, 40);
+    auto& list = Add<TFocusCounting<ui::win::TListBox>>(8, 100, 150, 60);
+    auto& other = Add<ui::win::TListBox>(170, 100, 100, 60);
+    ASSERT_NO_FATAL_FAILURE(Show());
+    auto& band = static_cast<ui::win::TCoolBand&>(bar.Bands().Add());
+    band.SetControl(&list);
+    SetFocus(GetParam().listBoxHadTheFocus ? list.Handle() : other.Handle());
+    list.focusGiven = 0;
+    GetParam().step(band, list);
+    EXPECT_EQ(GetFocus(), GetParam().listBoxHadTheFocus ? list.Handle() : other.Handle());
+    if (!GetParam().listBoxHadTheFocus) EXPECT_EQ(list.focusGiven, 0);
+}
+
+void UpdateTheBand(ui::win::TCoolBand& band, ui::win::TListBox&) { band.SetWidth(band.Width()); }
+void RecreateTheListBox(ui::win::TCoolBand&, ui::win::TListBox& list) { list.RecreateWnd(); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListBoxHandOver,
+                         ::testing::Values(ListBoxHandOverCase{"BandUpdate_ListBoxHadIt", true, UpdateTheBand},
+                                           ListBoxHandOverCase{"BandUpdate_AnotherControlHadIt", false, UpdateTheBand},
+                                           ListBoxHandOverCase{"Recreation_ListBoxHadIt", true, RecreateTheListBox},
+                                           ListBoxHandOverCase{"Recreation_AnotherControlHadIt", false,
+                                                               RecreateTheListBox}),
+                         [](const ::testing::TestParamInfo<ListBoxHandOverCase>& info) { return info.param.name; });
 
 struct HandOverCase {
     const char* name;
