@@ -128,6 +128,16 @@ std::string WithFormLine(const std::string& line) {
     return With(Form("Frame21.ComboBox1"), "object Form1: TBandForm\n", "  " + line);
 }
 
+// ListBox1 stores `line` among its own values.
+std::string WithListBoxLine(const std::string& line) {
+    return With(Form("Frame21.ComboBox1"), "    Height = 97\n", "    " + line);
+}
+
+// The form, with a client area to paint, stores `color`.
+std::string WithFormColor(const std::string& color) {
+    return WithFormLine("ClientWidth = 300\n  ClientHeight = 200\n  Color = " + color);
+}
+
 class DescriptionCheck : public ::testing::Test {
 public:
     static void SetUpTestSuite() { InitializeApplicationOnce(); }
@@ -246,6 +256,23 @@ INSTANTIATE_TEST_SUITE_P(
                     With(StoredFrame, "        MinHeight = 21\n", "        FixedBackground = False"),
                     {"TBANDFRAME", {12, 27}, "Form1.Frame21.CoolBar1", "Bands[0].FixedBackground"},
                     "unknown property of TCoolBand"},
+        // A font's face name is 1 to 31 characters: LOGFONT's, less its terminating NUL.
+        Unbuildable{"FontNameEmpty",
+                    WithListBoxLine("Font.Name = \"\""),
+                    StoredFrame,
+                    {"TBANDFORM", {7, 17}, "Form1.ListBox1", "Font.Name"},
+                    "a font name has 1 to 31 characters"},
+        Unbuildable{"FontNameOf32Characters",
+                    WithListBoxLine("Font.Name = \"" + std::string(32, 'x') + "\""),
+                    StoredFrame,
+                    {"TBANDFORM", {7, 17}, "Form1.ListBox1", "Font.Name"},
+                    "a font name has 1 to 31 characters"},
+        // A colour stored as a number is an RGB value.
+        Unbuildable{"ColorNumberBeyondWhite",
+                    WithFormColor("16777216"),
+                    StoredFrame,
+                    {"TBANDFORM", {4, 11}, "Form1", "Color"},
+                    "16777216 is outside 0..16777215"},
         // The designer's text height is checked, though this form scales by its DPI alone.
         Unbuildable{"TextHeightBelowOne",
                     WithFormLine("TextHeight = 0"),
@@ -257,6 +284,12 @@ INSTANTIATE_TEST_SUITE_P(
                     StoredFrame,
                     {"TBANDFORM", {2, 16}, "Form1", "TextHeight"},
                     "1001 is outside 1..1000"},
+        // A standard list box's items are as high as its font, 1 to 255 pixels.
+        Unbuildable{"ItemHeightBelowOne",
+                    WithListBoxLine("ItemHeight = 0"),
+                    StoredFrame,
+                    {"TBANDFORM", {7, 18}, "Form1.ListBox1", "ItemHeight"},
+                    "0 is outside 1..255"},
         Unbuildable{"FormNotScaled",
                     WithFormLine("Scaled = False"),
                     StoredFrame,
@@ -276,9 +309,11 @@ end
                     "frame TBandFrame is stored with \"object\"; use \"inline\" so that its own description is read"}),
     [](const ::testing::TestParamInfo<Unbuildable>& info) { return std::string(info.param.name); });
 
-TEST_F(DescriptionCheck, TextHeightMayBeAnyOfItsRange) {
-    for (const char* height : {"1", "1000"}) {
-        EXPECT_NO_THROW(Load(WithFormLine(std::string("TextHeight = ") + height))) << "TextHeight = " << height;
+// Values checked only, for what no window here shows, at each end of their range.
+TEST_F(DescriptionCheck, CheckedValuesMayBeAnyOfTheirRange) {
+    for (const std::string& form : {WithFormLine("TextHeight = 1"), WithFormLine("TextHeight = 1000"),
+                                    WithListBoxLine("ItemHeight = 1"), WithListBoxLine("ItemHeight = 255")}) {
+        EXPECT_NO_THROW(Load(form)) << form;
     }
 }
 
@@ -328,16 +363,6 @@ TEST_P(StoredValueEffect, ReachesTheWindow) {
     EXPECT_EQ(value.shown(*form), value.expected);
 }
 
-// ListBox1 stores `line` among its own values.
-std::string WithListBoxLine(const std::string& line) {
-    return With(Form("Frame21.ComboBox1"), "    Height = 97\n", "    " + line);
-}
-
-// The form, with a client area to paint, stores `color`.
-std::string WithFormColor(const std::string& color) {
-    return WithFormLine("ClientWidth = 300\n  ClientHeight = 200\n  Color = " + color);
-}
-
 long ListBoxFontWeight(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmWeight; }
 long ListBoxFontItalic(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmItalic != 0; }
 long ListBoxFontUnderlined(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmUnderlined != 0; }
@@ -348,6 +373,11 @@ long ListBoxFontCharset(TBandForm& form) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(form.ListBox1->Handle(), WM_GETFONT, 0, 0)), sizeof(font), &font);
     return font.lfCharSet;
+}
+long ListBoxFontNameLength(TBandForm& form) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(form.ListBox1->Handle(), WM_GETFONT, 0, 0)), sizeof(font), &font);
+    return static_cast<long>(wcsnlen(font.lfFaceName, LF_FACESIZE));
 }
 long FormBackground(TBandForm& form) { return static_cast<long>(BackgroundColor(form.Handle())); }
 long FrameBackground(TBandForm& form) { return static_cast<long>(BackgroundColor(form.Frame21->Handle())); }
@@ -375,10 +405,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ANSI_CHARSET},
         StoredValue{"FontCharsetSymbol", WithListBoxLine("Font.Charset = SYMBOL_CHARSET"), StoredFrame,
                     ListBoxFontCharset, SYMBOL_CHARSET},
+        StoredValue{"FontNameOf31Characters", WithListBoxLine("Font.Name = \"" + std::string(31, 'x') + "\""),
+                    StoredFrame, ListBoxFontNameLength, 31},
         StoredValue{"ColorBlack", WithFormColor("clBlack"), StoredFrame, FormBackground, RGB(0, 0, 0)},
         StoredValue{"ColorWhite", WithFormColor("clWhite"), StoredFrame, FormBackground, RGB(255, 255, 255)},
         StoredValue{"ColorBtnText", WithFormColor("clBtnText"), StoredFrame, FormBackground,
                     static_cast<long>(GetSysColor(COLOR_BTNTEXT))},
+        StoredValue{"ColorNumberWhite", WithFormColor("16777215"), StoredFrame, FormBackground, RGB(255, 255, 255)},
         StoredValue{"FrameShowsTheFormsColor", WithFormColor("clBlack"), StoredFrame, FrameBackground, RGB(0, 0, 0)},
         StoredValue{"FormVisible", WithFormLine("Visible = True"), StoredFrame, FormShown, 1},
         StoredValue{"FormNotVisible", WithFormLine("Visible = False"), StoredFrame, FormShown, 0},
