@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -318,6 +319,8 @@ struct BadDescription {
     std::string property;
 };
 
+void PrintTo(const BadDescription& bad, std::ostream* out) { *out << bad.name; }
+
 class BadDescriptions : public testing::TestWithParam<BadDescription> {};
 
 TEST_P(BadDescriptions, AreRejectedWithWhatAndWhere) {
@@ -400,6 +403,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"IntegerUnderflow", "object A: T\n  Left = -2147483649\nend", 2, 10, "is out of range", "A", "Left"},
         {"HugeIntegerIsCut", "object A: T Left = " + std::string(100, '9') + " end", 1, 20,
          "number " + std::string(40, '9') + "... is out of range", "A", "Left"},
+        {"TokenOfTheExcerptsLengthIsQuotedWhole", "object A: T Left = " + std::string(40, '9') + " end", 1, 20,
+         "number " + std::string(40, '9') + " is out of range", "A", "Left"},
         // Past the opening quote, byte 40 falls inside the 20th "é": the cut goes before it.
         {"LongTokenIsCutBetweenCharacters", "object A: T Caption \"" + Repeated("\xC3\xA9", 30) + "\" end", 1, 21,
          "found string \"" + Repeated("\xC3\xA9", 19) + "...", "A", "Caption"},
