@@ -788,6 +788,14 @@ end)"}},
      {"TTESTLOOPFRAME", {2, 3}, "Loop.Inner", ""},
      "TTestLoopFrame",
      &TTestLoopFrame::StaticClass},
+    {"ClassNotCreatedByName",
+     {{"TTESTBASEHOLDER", R"(object Holder: TTestBaseHolder
+  object Base1: TTestBaseControl
+  end
+end)"}},
+     {"TTESTBASEHOLDER", {2, 3}, "Holder.Base1", ""},
+     "class TTestBaseControl cannot be created by name",
+     &TTestBaseHolder::StaticClass},
     {"ErrorInsideACollectionItem",
      Form(R"(object Form1: TTestForm1
   object Bar1: TTestBar
