@@ -387,6 +387,10 @@ INSTANTIATE_TEST_SUITE_P(
         {"CodePointSurrogate", "object A: T X = \"\\u{DFFF}\" end", 1, 18, "is a surrogate", "A", "X"},
         {"RawTabInString", "object A: T\n  Caption = \"a\tb\"\nend", 2, 15,
          "control character U+0009 in string; write it as an escape", "A", "Caption"},
+        {"RawDeleteInString",
+         "object A: T\n  Caption = \"a\x7F"
+         "b\"\nend",
+         2, 15, "control character U+007F in string; write it as an escape", "A", "Caption"},
         {"LoneCarriageReturnInString", "object A: T\n  Caption = \"a\rb\"\nend", 2, 15,
          "unterminated string starting at column 13: expected closing \"\\\"\" before end of line", "A", "Caption"},
         {"PositionAfterLoneCarriageReturns", "object A: T\r# note\r  Left = @\rend", 3, 10,
