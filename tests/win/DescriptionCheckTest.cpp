@@ -61,6 +61,20 @@ public:
 };
 UI_DEFINE_CLASS(TBandForm, TForm)
 
+// A form with a field for a component that is no control.
+class TComponentForm : public TForm {
+    UI_DECLARE_CLASS()
+public:
+    using TForm::TForm;
+    void DeclareMembers(ui::core::TMemberTable& members) override {
+        members.Field("Timer1", Timer1);
+        TForm::DeclareMembers(members);
+    }
+
+    ui::core::TComponent* Timer1 = nullptr;
+};
+UI_DEFINE_CLASS(TComponentForm, TForm)
+
 // Descriptions read best as they are stored.
 // clang-format off
 // The frame's own band carries `control` and shows image `imageIndex`.
@@ -308,6 +322,19 @@ end
                     {"TBANDFORM", {4, 3}, "Form1.Frame21", ""},
                     "frame TBandFrame is stored with \"object\"; use \"inline\" so that its own description is read"}),
     [](const ::testing::TestParamInfo<Unbuildable>& info) { return std::string(info.param.name); });
+
+TEST_F(DescriptionCheck, ComponentThatIsNoControlIsPlacedInNoControl) {
+    const ui::core::test::MapDescriptionSource source(
+        {{"TCOMPONENTFORM", std::string("object Form1: TComponentForm\n  object Timer1: TComponent\n  end\nend\n")}});
+    TComponentForm form(&Application);
+    try {
+        ui::core::TReader(StandardClasses(), source).Load(form);
+        FAIL() << "loaded without an error";
+    } catch (const EReadError& error) {
+        ui::core::test::ExpectLocation(error, {"TCOMPONENTFORM", {2, 3}, "Form1.Timer1", ""});
+        EXPECT_EQ(error.Message(), "TComponent is not a control and cannot be placed in Form1");
+    }
+}
 
 // Values checked only, for what no window here shows, at each end of their range.
 TEST_F(DescriptionCheck, CheckedValuesMayBeAnyOfTheirRange) {
