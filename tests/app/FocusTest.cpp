@@ -1,10 +1,12 @@
 // The guarded focus query of the combo boxes, the program's and the
 // library's, the plain one of other controls, and the cool bar that acts on
 // it: it hands the focus back to its band's control that had it, and leaves
-// it alone while no window of the thread has it.
+// it alone while no window of the thread has it; and the focus a form gives
+// back when it is activated again.
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -189,6 +191,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, ListBoxHandOver,
                                            ListBoxHandOverCase{"Recreation_AnotherControlHadIt", false,
                                                                RecreateTheListBox}),
                          [](const ::testing::TestParamInfo<ListBoxHandOverCase>& info) { return info.param.name; });
+
+// Activated again, the form gives the focus back to the control that had it,
+// or, where that one can no longer take it, to the first in tab order.
+struct ReactivationCase {
+    const char* name;
+    std::function<void(ui::win::TListBox&)> meanwhile;  // done to the control that had the focus
+    int focusAfter;                                     // the list box that has it afterwards
+};
+
+void PrintTo(const ReactivationCase& reactivation, std::ostream* out) { *out << reactivation.name; }
+
+class Reactivation : public HostForm, public ::testing::WithParamInterface<ReactivationCase> {};
+
+TEST_P(Reactivation, GivesTheFocusBackToAControlThatCanTakeIt) {
+    const std::array<ui::win::TListBox*, 2> lists{&Add<ui::win::TListBox>(8, 8, 80, 80),
+                                                  &Add<ui::win::TListBox>(100, 8, 80, 80)};
+    ASSERT_NO_FATAL_FAILURE(Show());
+    SetFocus(lists[1]->Handle());
+    const auto other = std::make_unique<ui::win::TForm>(&ui::win::Application);
+    other->SetClientSize(100, 50);
+    other->CreateNew();
+    other->Show();
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == other->Handle(); }, "the other form to be active"));
+    GetParam().meanwhile(*lists[1]);
+    SetActiveWindow(form->Handle());
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == form->Handle(); }, "the form to be active again"));
+    EXPECT_EQ(GetFocus(), lists[GetParam().focusAfter]->Handle());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Reactivation,
+    ::testing::Values(ReactivationCase{"ItStillCan", [](ui::win::TListBox&) {}, 1},
+                      ReactivationCase{"ItWasHidden", [](ui::win::TListBox& list) { list.SetVisible(false); }, 0},
+                      ReactivationCase{"ItWasDisabled",
+                                       [](ui::win::TListBox& list) { EnableWindow(list.Handle(), FALSE); }, 0}),
+    [](const ::testing::TestParamInfo<ReactivationCase>& info) { return info.param.name; });
 
 struct HandOverCase {
     const char* name;
