@@ -1,10 +1,12 @@
 // The guarded focus query of the combo boxes, the program's and the
-// library's, and the cool bar that acts on it: it hands the focus back to its
-// band's control that had it, and leaves it alone while no window of the
-// thread has it.
+// library's, the plain one of other controls, and the cool bar that acts on
+// it: it hands the focus back to its band's control that had it, and leaves
+// it alone while no window of the thread has it; and the focus a form gives
+// back when it is activated again.
 
 #include <windows.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -15,6 +17,7 @@
 #include "CoolBar.h"
 #include "ForeignWindow.h"
 #include "HostForm.h"
+#include "ListBox.h"
 #include "MainWindowFixture.h"
 #include "MessagePump.h"
 
@@ -149,6 +152,81 @@ TYPED_TEST(CoolBarHandOver, GivesTheFocusToTheBandsControlThatHadIt) {
     EXPECT_EQ(combo.focusGiven, 1);
     EXPECT_EQ(GetFocus(), combo.EditHandle());
 }
+
+// A list box asks the base class, which answers from its one window: a band
+// update or a re-creation gives the focus back to it if it had it, and takes
+// none from another control. (A band update that gives a list box the focus
+// it has shows nothing: the system sends no WM_SETFOCUS for it.)
+struct ListBoxHandOverCase {
+    const char* name;
+    bool listBoxHadTheFocus;
+    std::function<void(ui::win::TCoolBand&, ui::win::TListBox&)> step;
+};
+
+void PrintTo(const ListBoxHandOverCase& handOver, std::ostream* out) { *out << handOver.name; }
+
+class ListBoxHandOver : public HostForm, public ::testing::WithParamInterface<ListBoxHandOverCase> {};
+
+TEST_P(ListBoxHandOver, LeavesTheFocusWhereItWas) {
+    auto& bar = Add<ui::win::TCoolBar>(0, 0, 300, 40);
+    auto& list = Add<TFocusCounting<ui::win::TListBox>>(8, 100, 150, 60);
+    auto& other = Add<ui::win::TListBox>(170, 100, 100, 60);
+    ASSERT_NO_FATAL_FAILURE(Show());
+    auto& band = static_cast<ui::win::TCoolBand&>(bar.Bands().Add());
+    band.SetControl(&list);
+    SetFocus(GetParam().listBoxHadTheFocus ? list.Handle() : other.Handle());
+    list.focusGiven = 0;
+    GetParam().step(band, list);
+    EXPECT_EQ(GetFocus(), GetParam().listBoxHadTheFocus ? list.Handle() : other.Handle());
+    if (!GetParam().listBoxHadTheFocus) EXPECT_EQ(list.focusGiven, 0);
+}
+
+void UpdateTheBand(ui::win::TCoolBand& band, ui::win::TListBox&) { band.SetWidth(band.Width()); }
+void RecreateTheListBox(ui::win::TCoolBand&, ui::win::TListBox& list) { list.RecreateWnd(); }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ListBoxHandOver,
+                         ::testing::Values(ListBoxHandOverCase{"BandUpdate_ListBoxHadIt", true, UpdateTheBand},
+                                           ListBoxHandOverCase{"BandUpdate_AnotherControlHadIt", false, UpdateTheBand},
+                                           ListBoxHandOverCase{"Recreation_ListBoxHadIt", true, RecreateTheListBox},
+                                           ListBoxHandOverCase{"Recreation_AnotherControlHadIt", false,
+                                                               RecreateTheListBox}),
+                         [](const ::testing::TestParamInfo<ListBoxHandOverCase>& info) { return info.param.name; });
+
+// Activated again, the form gives the focus back to the control that had it,
+// or, where that one can no longer take it, to the first in tab order.
+struct ReactivationCase {
+    const char* name;
+    std::function<void(ui::win::TListBox&)> meanwhile;  // done to the control that had the focus
+    int focusAfter;                                     // the list box that has it afterwards
+};
+
+void PrintTo(const ReactivationCase& reactivation, std::ostream* out) { *out << reactivation.name; }
+
+class Reactivation : public HostForm, public ::testing::WithParamInterface<ReactivationCase> {};
+
+TEST_P(Reactivation, GivesTheFocusBackToAControlThatCanTakeIt) {
+    const std::array<ui::win::TListBox*, 2> lists{&Add<ui::win::TListBox>(8, 8, 80, 80),
+                                                  &Add<ui::win::TListBox>(100, 8, 80, 80)};
+    ASSERT_NO_FATAL_FAILURE(Show());
+    SetFocus(lists[1]->Handle());
+    const auto other = std::make_unique<ui::win::TForm>(&ui::win::Application);
+    other->SetClientSize(100, 50);
+    other->CreateNew();
+    other->Show();
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == other->Handle(); }, "the other form to be active"));
+    GetParam().meanwhile(*lists[1]);
+    SetActiveWindow(form->Handle());
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == form->Handle(); }, "the form to be active again"));
+    EXPECT_EQ(GetFocus(), lists[GetParam().focusAfter]->Handle());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Reactivation,
+    ::testing::Values(ReactivationCase{"ItStillCan", [](ui::win::TListBox&) {}, 1},
+                      ReactivationCase{"ItWasHidden", [](ui::win::TListBox& list) { list.SetVisible(false); }, 0},
+                      ReactivationCase{"ItWasDisabled",
+                                       [](ui::win::TListBox& list) { EnableWindow(list.Handle(), FALSE); }, 0}),
+    [](const ::testing::TestParamInfo<ReactivationCase>& info) { return info.param.name; });
 
 struct HandOverCase {
     const char* name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,12 @@ std::string WithCollectionItems(int items) {
 
 std::string WithStringOfBytes(std::size_t bytes) {
     return "object A: T\n  Caption = \"" + std::string(bytes, 'x') + "\"\nend\n";
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
 }
 
 // Pads with a comment on line 2 to exactly `bytes`.
@@ -312,6 +319,8 @@ struct BadDescription {
     std::string property;
 };
 
+void PrintTo(const BadDescription& bad, std::ostream* out) { *out << bad.name; }
+
 class BadDescriptions : public testing::TestWithParam<BadDescription> {};
 
 TEST_P(BadDescriptions, AreRejectedWithWhatAndWhere) {
@@ -378,6 +387,10 @@ INSTANTIATE_TEST_SUITE_P(
         {"CodePointSurrogate", "object A: T X = \"\\u{DFFF}\" end", 1, 18, "is a surrogate", "A", "X"},
         {"RawTabInString", "object A: T\n  Caption = \"a\tb\"\nend", 2, 15,
          "control character U+0009 in string; write it as an escape", "A", "Caption"},
+        {"RawDeleteInString",
+         "object A: T\n  Caption = \"a\x7F"
+         "b\"\nend",
+         2, 15, "control character U+007F in string; write it as an escape", "A", "Caption"},
         {"LoneCarriageReturnInString", "object A: T\n  Caption = \"a\rb\"\nend", 2, 15,
          "unterminated string starting at column 13: expected closing \"\\\"\" before end of line", "A", "Caption"},
         {"PositionAfterLoneCarriageReturns", "object A: T\r# note\r  Left = @\rend", 3, 10,
@@ -394,6 +407,11 @@ INSTANTIATE_TEST_SUITE_P(
         {"IntegerUnderflow", "object A: T\n  Left = -2147483649\nend", 2, 10, "is out of range", "A", "Left"},
         {"HugeIntegerIsCut", "object A: T Left = " + std::string(100, '9') + " end", 1, 20,
          "number " + std::string(40, '9') + "... is out of range", "A", "Left"},
+        {"TokenOfTheExcerptsLengthIsQuotedWhole", "object A: T Left = " + std::string(40, '9') + " end", 1, 20,
+         "number " + std::string(40, '9') + " is out of range", "A", "Left"},
+        // Past the opening quote, byte 40 falls inside the 20th "é": the cut goes before it.
+        {"LongTokenIsCutBetweenCharacters", "object A: T Caption \"" + Repeated("\xC3\xA9", 30) + "\" end", 1, 21,
+         "found string \"" + Repeated("\xC3\xA9", 19) + "...", "A", "Caption"},
         {"MinusWithoutDigits", "object A: T Left = - 1 end", 1, 21, R"(expected a digit after "-")", "A", "Left"},
         {"LettersAfterDigits", "object A: T Left = 12px end", 1, 22, R"(unexpected character "p" after number 12)", "A",
          "Left"},

@@ -350,12 +350,6 @@ end)"},
     EXPECT_EQ(form->Bar1->Bands.Band(0).Control, form->Button2);
 }
 
-TEST_F(ReaderTest, ErrorTextSaysWhatAndWhere) {
-    const EReadError error = LoadError({{"TTESTFORM1", "object Form1: TTestForm1\n  Left = \"ten\"\nend\n"}});
-    EXPECT_STREQ(error.what(), "Error reading TTESTFORM1 at line 2, column 10, component Form1, property Left: "
-                               "expected an integer, found a string");
-}
-
 struct BadDescription {
     const char* name;
     Resources resources;
@@ -405,6 +399,31 @@ TEST_F(ReaderTest, ErrorTextStaysShortWhateverTheNames) {
     }
     const EReadError error = LoadError(Form(forms.front().second.c_str()));
     EXPECT_EQ(error.Location().property, huge);
+}
+
+// The text says each part of the location that there is; a component path
+// gets more room than a name before it is cut.
+TEST_F(ReaderTest, ErrorTextSaysWhatAndWhere) {
+    const std::string panel = "object " + std::string(30, 'p') + ": TTestPanel\n";
+    const std::string path = "Form1." + std::string(30, 'p') + "." + std::string(30, 'p');
+    const struct {
+        const char* name;
+        Resources resources;
+        std::string text;
+    } cases[] = {
+        {"AllOfIt",
+         {{"TTESTFORM1", "object Form1: TTestForm1\n  Left = \"ten\"\nend\n"}},
+         "Error reading TTESTFORM1 at line 2, column 10, component Form1, property Left: "
+         "expected an integer, found a string"},
+        {"NoPositionWithoutADescription",
+         {{"TTESTFORM1", "object Form1: TTestForm1\n  inline Frame21: TTestFrame2\n  end\nend\n"}},
+         "Error reading TTESTFRAME2, component Form1.Frame21: no stored description for class TTestFrame2"},
+        {"PathOfMoreThanANamesRoom",
+         {{"TTESTFORM1", "object Form1: TTestForm1\n" + panel + panel + "Left 1\nend\nend\nend\n"}},
+         "Error reading TTESTFORM1 at line 4, column 6, component " + path +
+             ", property Left: expected \"=\" after property name Left, found number 1"},
+    };
+    for (const auto& [name, resources, text] : cases) EXPECT_EQ(LoadError(resources).what(), text) << name;
 }
 
 const BadDescription BadDescriptionCases[] = {
@@ -769,6 +788,14 @@ end)"}},
      {"TTESTLOOPFRAME", {2, 3}, "Loop.Inner", ""},
      "TTestLoopFrame",
      &TTestLoopFrame::StaticClass},
+    {"ClassNotCreatedByName",
+     {{"TTESTBASEHOLDER", R"(object Holder: TTestBaseHolder
+  object Base1: TTestBaseControl
+  end
+end)"}},
+     {"TTESTBASEHOLDER", {2, 3}, "Holder.Base1", ""},
+     "class TTestBaseControl cannot be created by name",
+     &TTestBaseHolder::StaticClass},
     {"ErrorInsideACollectionItem",
      Form(R"(object Form1: TTestForm1
   object Bar1: TTestBar

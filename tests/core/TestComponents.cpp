@@ -159,6 +159,14 @@ void TTestForm1::FormCreate(TObject* sender) { log.push_back("FormCreate " + Own
 
 void TTestForm1::ButtonClick(TObject* sender) { log.push_back("ButtonClick " + OwnerPath(sender)); }
 
+UI_DEFINE_CLASS_NOT_CREATED_BY_NAME(TTestBaseControl, TTestControl)
+UI_DEFINE_CLASS(TTestBaseHolder, TTestPanel)
+
+void TTestBaseHolder::DeclareMembers(TMemberTable& members) {
+    members.Field("Base1", Base1);
+    TTestPanel::DeclareMembers(members);
+}
+
 UI_DEFINE_CLASS(TTestLoopFrame, TTestPanel)
 
 void TTestLoopFrame::DeclareMembers(TMemberTable& members) {

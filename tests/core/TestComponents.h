@@ -166,6 +166,23 @@ public:
     TTestLoopFrame* Inner = nullptr;
 };
 
+// A base class that no description may create by name, and a root whose
+// field of that class lets its description try.
+class TTestBaseControl : public TTestControl {
+    UI_DECLARE_CLASS()
+public:
+    using TTestControl::TTestControl;
+};
+
+class TTestBaseHolder : public TTestPanel {
+    UI_DECLARE_CLASS()
+public:
+    using TTestPanel::TTestPanel;
+    void DeclareMembers(TMemberTable& members) override;
+
+    TTestBaseControl* Base1 = nullptr;
+};
+
 class TTestForm1 : public TTestPanel {
     UI_DECLARE_CLASS()
 public:

@@ -78,6 +78,18 @@ TEST_F(HostForm, UndoingAnAlignmentRestoresTheExplicitBounds) {
     EXPECT_EQ((std::array{bar.Left(), bar.Top(), bar.Width(), bar.Height()}), (std::array{20, 30, 120, 33}));
 }
 
+// Aligned controls stack from the top; a hidden one leaves its room to the next.
+TEST_F(HostForm, HiddenAlignedControlLeavesItsRoom) {
+    auto& first = Add<TCoolBar>(0, 0, 120, 33);
+    auto& second = Add<TCoolBar>(0, 0, 120, 40);
+    ASSERT_NO_FATAL_FAILURE(Show());
+    EXPECT_EQ(second.Top(), 33);
+    first.SetVisible(false);
+    EXPECT_EQ(second.Top(), 0);
+    first.SetVisible(true);
+    EXPECT_EQ(second.Top(), 33);
+}
+
 // Whatever moves an aligned control's window, the alignment puts it back:
 // anything that can send or post to the window can move it.
 TEST_F(HostForm, AlignedControlMovedByItsWindowGoesBackInPlace) {

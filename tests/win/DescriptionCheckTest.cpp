@@ -61,6 +61,20 @@ public:
 };
 UI_DEFINE_CLASS(TBandForm, TForm)
 
+// A form with a field for a component that is no control.
+class TComponentForm : public TForm {
+    UI_DECLARE_CLASS()
+public:
+    using TForm::TForm;
+    void DeclareMembers(ui::core::TMemberTable& members) override {
+        members.Field("Timer1", Timer1);
+        TForm::DeclareMembers(members);
+    }
+
+    ui::core::TComponent* Timer1 = nullptr;
+};
+UI_DEFINE_CLASS(TComponentForm, TForm)
+
 // Descriptions read best as they are stored.
 // clang-format off
 // The frame's own band carries `control` and shows image `imageIndex`.
@@ -121,6 +135,21 @@ const std::string StoredFrame = Frame("ComboBox1");
 std::string With(std::string description, const std::string& after, const std::string& line) {
     description.insert(description.find(after) + after.size(), line + "\n");
     return description;
+}
+
+// The form stores `line` among its own values.
+std::string WithFormLine(const std::string& line) {
+    return With(Form("Frame21.ComboBox1"), "object Form1: TBandForm\n", "  " + line);
+}
+
+// ListBox1 stores `line` among its own values.
+std::string WithListBoxLine(const std::string& line) {
+    return With(Form("Frame21.ComboBox1"), "    Height = 97\n", "    " + line);
+}
+
+// The form, with a client area to paint, stores `color`.
+std::string WithFormColor(const std::string& color) {
+    return WithFormLine("ClientWidth = 300\n  ClientHeight = 200\n  Color = " + color);
 }
 
 class DescriptionCheck : public ::testing::Test {
@@ -241,8 +270,42 @@ INSTANTIATE_TEST_SUITE_P(
                     With(StoredFrame, "        MinHeight = 21\n", "        FixedBackground = False"),
                     {"TBANDFRAME", {12, 27}, "Form1.Frame21.CoolBar1", "Bands[0].FixedBackground"},
                     "unknown property of TCoolBand"},
+        // A font's face name is 1 to 31 characters: LOGFONT's, less its terminating NUL.
+        Unbuildable{"FontNameEmpty",
+                    WithListBoxLine("Font.Name = \"\""),
+                    StoredFrame,
+                    {"TBANDFORM", {7, 17}, "Form1.ListBox1", "Font.Name"},
+                    "a font name has 1 to 31 characters"},
+        Unbuildable{"FontNameOf32Characters",
+                    WithListBoxLine("Font.Name = \"" + std::string(32, 'x') + "\""),
+                    StoredFrame,
+                    {"TBANDFORM", {7, 17}, "Form1.ListBox1", "Font.Name"},
+                    "a font name has 1 to 31 characters"},
+        // A colour stored as a number is an RGB value.
+        Unbuildable{"ColorNumberBeyondWhite",
+                    WithFormColor("16777216"),
+                    StoredFrame,
+                    {"TBANDFORM", {4, 11}, "Form1", "Color"},
+                    "16777216 is outside 0..16777215"},
+        // The designer's text height is checked, though this form scales by its DPI alone.
+        Unbuildable{"TextHeightBelowOne",
+                    WithFormLine("TextHeight = 0"),
+                    StoredFrame,
+                    {"TBANDFORM", {2, 16}, "Form1", "TextHeight"},
+                    "0 is outside 1..1000"},
+        Unbuildable{"TextHeightAboveAThousand",
+                    WithFormLine("TextHeight = 1001"),
+                    StoredFrame,
+                    {"TBANDFORM", {2, 16}, "Form1", "TextHeight"},
+                    "1001 is outside 1..1000"},
+        // A standard list box's items are as high as its font, 1 to 255 pixels.
+        Unbuildable{"ItemHeightBelowOne",
+                    WithListBoxLine("ItemHeight = 0"),
+                    StoredFrame,
+                    {"TBANDFORM", {7, 18}, "Form1.ListBox1", "ItemHeight"},
+                    "0 is outside 1..255"},
         Unbuildable{"FormNotScaled",
-                    With(Form("Frame21.ComboBox1"), "object Form1: TBandForm\n", "  Scaled = False"),
+                    WithFormLine("Scaled = False"),
                     StoredFrame,
                     {"TBANDFORM", {2, 12}, "Form1", "Scaled"},
                     "unknown property of TBandForm"},
@@ -259,6 +322,27 @@ end
                     {"TBANDFORM", {4, 3}, "Form1.Frame21", ""},
                     "frame TBandFrame is stored with \"object\"; use \"inline\" so that its own description is read"}),
     [](const ::testing::TestParamInfo<Unbuildable>& info) { return std::string(info.param.name); });
+
+TEST_F(DescriptionCheck, ComponentThatIsNoControlIsPlacedInNoControl) {
+    const ui::core::test::MapDescriptionSource source(
+        {{"TCOMPONENTFORM", std::string("object Form1: TComponentForm\n  object Timer1: TComponent\n  end\nend\n")}});
+    TComponentForm form(&Application);
+    try {
+        ui::core::TReader(StandardClasses(), source).Load(form);
+        FAIL() << "loaded without an error";
+    } catch (const EReadError& error) {
+        ui::core::test::ExpectLocation(error, {"TCOMPONENTFORM", {2, 3}, "Form1.Timer1", ""});
+        EXPECT_EQ(error.Message(), "TComponent is not a control and cannot be placed in Form1");
+    }
+}
+
+// Values checked only, for what no window here shows, at each end of their range.
+TEST_F(DescriptionCheck, CheckedValuesMayBeAnyOfTheirRange) {
+    for (const std::string& form : {WithFormLine("TextHeight = 1"), WithFormLine("TextHeight = 1000"),
+                                    WithListBoxLine("ItemHeight = 1"), WithListBoxLine("ItemHeight = 255")}) {
+        EXPECT_NO_THROW(Load(form)) << form;
+    }
+}
 
 // The font the window draws its text with, as the system made it.
 TEXTMETRICW FontMetrics(HWND window) {
@@ -306,17 +390,6 @@ TEST_P(StoredValueEffect, ReachesTheWindow) {
     EXPECT_EQ(value.shown(*form), value.expected);
 }
 
-// ListBox1 stores `line` among its own values.
-std::string WithListBoxLine(const std::string& line) {
-    return With(Form("Frame21.ComboBox1"), "    Height = 97\n", "    " + line);
-}
-
-// The form, with a client area to paint, stores `color`.
-std::string WithFormColor(const std::string& color) {
-    return With(Form("Frame21.ComboBox1"), "object Form1: TBandForm\n",
-                "  ClientWidth = 300\n  ClientHeight = 200\n  Color = " + color);
-}
-
 long ListBoxFontWeight(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmWeight; }
 long ListBoxFontItalic(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmItalic != 0; }
 long ListBoxFontUnderlined(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmUnderlined != 0; }
@@ -328,7 +401,14 @@ long ListBoxFontCharset(TBandForm& form) {
     GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(form.ListBox1->Handle(), WM_GETFONT, 0, 0)), sizeof(font), &font);
     return font.lfCharSet;
 }
+long ListBoxFontNameLength(TBandForm& form) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(form.ListBox1->Handle(), WM_GETFONT, 0, 0)), sizeof(font), &font);
+    return static_cast<long>(wcsnlen(font.lfFaceName, LF_FACESIZE));
+}
 long FormBackground(TBandForm& form) { return static_cast<long>(BackgroundColor(form.Handle())); }
+long FrameBackground(TBandForm& form) { return static_cast<long>(BackgroundColor(form.Frame21->Handle())); }
+long FormShown(TBandForm& form) { return IsWindowVisible(form.Handle()) != FALSE; }
 
 // The height at the stored DPI that the cool bar takes back when its alignment is undone.
 long CoolBarHeightUnaligned(TBandForm& form) {
@@ -352,10 +432,16 @@ INSTANTIATE_TEST_SUITE_P(
                     ANSI_CHARSET},
         StoredValue{"FontCharsetSymbol", WithListBoxLine("Font.Charset = SYMBOL_CHARSET"), StoredFrame,
                     ListBoxFontCharset, SYMBOL_CHARSET},
+        StoredValue{"FontNameOf31Characters", WithListBoxLine("Font.Name = \"" + std::string(31, 'x') + "\""),
+                    StoredFrame, ListBoxFontNameLength, 31},
         StoredValue{"ColorBlack", WithFormColor("clBlack"), StoredFrame, FormBackground, RGB(0, 0, 0)},
         StoredValue{"ColorWhite", WithFormColor("clWhite"), StoredFrame, FormBackground, RGB(255, 255, 255)},
         StoredValue{"ColorBtnText", WithFormColor("clBtnText"), StoredFrame, FormBackground,
                     static_cast<long>(GetSysColor(COLOR_BTNTEXT))},
+        StoredValue{"ColorNumberWhite", WithFormColor("16777215"), StoredFrame, FormBackground, RGB(255, 255, 255)},
+        StoredValue{"FrameShowsTheFormsColor", WithFormColor("clBlack"), StoredFrame, FrameBackground, RGB(0, 0, 0)},
+        StoredValue{"FormVisible", WithFormLine("Visible = True"), StoredFrame, FormShown, 1},
+        StoredValue{"FormNotVisible", WithFormLine("Visible = False"), StoredFrame, FormShown, 0},
         StoredValue{"ExplicitHeight", Form("Frame21.ComboBox1"),
                     With(StoredFrame, "    Height = 33\n", "    ExplicitHeight = 40"), CoolBarHeightUnaligned, 40}),
     [](const ::testing::TestParamInfo<StoredValue>& info) { return std::string(info.param.name); });
