@@ -38,8 +38,15 @@ void TCustomCombo::CreateParams(TCreateParams& params) {
         case TComboBoxStyle::csSimple: params.style |= CBS_SIMPLE; break;
         case TComboBoxStyle::csDropDownList: params.style |= CBS_DROPDOWNLIST; break;
     }
-    // A drop-down combo box's window height includes its dropped-down list.
-    if (style_ != TComboBoxStyle::csSimple) params.height = Height() * (1 + DropDownLines);
+}
+
+// A drop-down combo box reads its window's height as its box with the room
+// of its list below, on a resize too, and then sets the window back to the
+// box. Resized to just a height of ours above its box's, it would keep that
+// excess as the room: a few pixels after a move to a higher DPI, whose font
+// comes first.
+int TCustomCombo::WindowHeight() const {
+    return style_ == TComboBoxStyle::csSimple ? Height() : Height() * (1 + DropDownLines);
 }
 
 void TCustomCombo::CreateWnd() {

@@ -28,6 +28,7 @@ public:
 
 protected:
     std::string_view TextProperty() const override { return "Text"; }
+    int WindowHeight() const override;
     void CreateParams(TCreateParams& params) override;
     void CreateWnd() override;
     void HandleDestroyed() override;

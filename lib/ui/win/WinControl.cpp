@@ -73,7 +73,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
     params.x = Left();
     params.y = Top();
     params.width = Width();
-    params.height = Height();
+    params.height = WindowHeight();
     if (Parent() == nullptr) throw std::logic_error("control " + Name() + " has no parent window");
     params.parent = Parent()->Handle();
 }
@@ -154,7 +154,7 @@ void TWinControl::ScaleTo(const TScale& scale) {
 
 void TWinControl::BoundsChanged() {
     if (handle_ != nullptr)
-        SetWindowPos(handle_, nullptr, Left(), Top(), Width(), Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(handle_, nullptr, Left(), Top(), Width(), WindowHeight(), SWP_NOZORDER | SWP_NOACTIVATE);
     AlignControls();
 }
 

@@ -79,6 +79,9 @@ protected:
     // for a control whose text a description does not set.
     virtual std::string_view TextProperty() const { return {}; }
 
+    // The height the window is given when made and on each resize: the
+    // control's own, unless the window's class reads more into it.
+    virtual int WindowHeight() const { return Height(); }
     virtual void CreateParams(TCreateParams& params);
     virtual void CreateWnd();
     // The window and its children's windows exist.
