@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <ostream>
 
 #include "Application.h"
 #include "ComboBox.h"
@@ -57,6 +58,8 @@ struct RoomCase {
     std::function<TComboBox&(ComboBoxDropDown&, TComboBox&)> after;
 };
 
+void PrintTo(const RoomCase& room, std::ostream* out) { *out << room.name; }
+
 class DropDownRoom : public ComboBoxDropDown, public ::testing::WithParamInterface<RoomCase> {};
 
 TEST_P(DropDownRoom, HoldsTheListsLines) {
@@ -73,35 +76,35 @@ TEST_P(DropDownRoom, HoldsTheListsLines) {
     EXPECT_GE(dropped.bottom - dropped.top, ListLines * lineHeight) << "a line is " << lineHeight << " px high";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, DropDownRoom,
-    ::testing::Values(RoomCase{"FirstWindow", [](ComboBoxDropDown&, TComboBox& c) -> TComboBox& { return c; }},
-                      RoomCase{"Recreated",
-                               [](ComboBoxDropDown&, TComboBox& c) -> TComboBox& {
-                                   c.RecreateWnd();
-                                   return c;
-                               }},
-                      RoomCase{"RecreatedForAnotherStyle",
-                               [](ComboBoxDropDown&, TComboBox& c) -> TComboBox& {
-                                   c.SetStyle(TComboBoxStyle::csDropDownList);
-                                   return c;
-                               }},
-                      RoomCase{"InASecondFormAfterTheFirstsRecreation",
-                               [](ComboBoxDropDown& f, TComboBox& c) -> TComboBox& {
-                                   c.RecreateWnd();
-                                   return f.InASecondForm();
-                               }},
-                      RoomCase{"SizedTallerThanItsBox",
-                               [](ComboBoxDropDown&, TComboBox& c) -> TComboBox& {
-                                   c.SetBounds(8, 8, 100, 30);
-                                   return c;
-                               }},
-                      RoomCase{"MovedToAnotherDpi",
-                               [](ComboBoxDropDown& f, TComboBox& c) -> TComboBox& {
-                                   f.MoveToDpi(144);
-                                   return c;
-                               }}),
-    [](const ::testing::TestParamInfo<RoomCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Windows, DropDownRoom,
+                         ::testing::Values(RoomCase{"FirstWindow",
+                                                    [](ComboBoxDropDown&, TComboBox& c) -> TComboBox& { return c; }},
+                                           RoomCase{"Recreated",
+                                                    [](ComboBoxDropDown&, TComboBox& c) -> TComboBox& {
+                                                        c.RecreateWnd();
+                                                        return c;
+                                                    }},
+                                           RoomCase{"RecreatedForAnotherStyle",
+                                                    [](ComboBoxDropDown&, TComboBox& c) -> TComboBox& {
+                                                        c.SetStyle(TComboBoxStyle::csDropDownList);
+                                                        return c;
+                                                    }},
+                                           RoomCase{"InASecondFormAfterTheFirstsRecreation",
+                                                    [](ComboBoxDropDown& f, TComboBox& c) -> TComboBox& {
+                                                        c.RecreateWnd();
+                                                        return f.InASecondForm();
+                                                    }},
+                                           RoomCase{"SizedTallerThanItsBox",
+                                                    [](ComboBoxDropDown&, TComboBox& c) -> TComboBox& {
+                                                        c.SetBounds(8, 8, 100, 30);
+                                                        return c;
+                                                    }},
+                                           RoomCase{"MovedToAnotherDpi",
+                                                    [](ComboBoxDropDown& f, TComboBox& c) -> TComboBox& {
+                                                        f.MoveToDpi(144);
+                                                        return c;
+                                                    }}),
+                         [](const ::testing::TestParamInfo<RoomCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace test
