@@ -10,14 +10,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "Dpi.h"
 #include "MainWindowFixture.h"
 #include "MessagePump.h"
 
 namespace test {
 namespace {
-
-// WM_DPICHANGED, which the headers leave out for the Windows version we build for.
-constexpr UINT DpiChangedMessage = 0x02E0;
 
 RECT WindowBoundsInParent(HWND window) {
     RECT bounds;
@@ -102,7 +100,8 @@ TEST_P(DpiChange, ScalesFromTheStoredSizesAndGivesThemBackAt96) {
         SCOPED_TRACE("at " + std::to_string(dpi) + " DPI");
         const SizesAt& sizes = SizesFor(dpi);
         RECT suggested = SuggestedFor(form->Handle(), sizes);
-        SendMessageW(form->Handle(), DpiChangedMessage, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        SendMessageW(form->Handle(), ui::win::WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                     reinterpret_cast<LPARAM>(&suggested));
         ASSERT_TRUE(PumpUntil(
             [&] {
                 RECT window;

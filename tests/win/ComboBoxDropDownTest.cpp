@@ -13,6 +13,7 @@
 
 #include "Application.h"
 #include "ComboBox.h"
+#include "Dpi.h"
 #include "Form.h"
 #include "HostForm.h"
 
@@ -20,9 +21,6 @@ namespace test {
 namespace {
 
 using namespace ui::win;
-
-// WM_DPICHANGED, which the headers leave out for the Windows version we build for.
-constexpr UINT DpiChangedMessage = 0x02E0;
 constexpr int ListLines = 8;  // the lines the library gives a dropped-down list room for
 
 class ComboBoxDropDown : public HostForm {
@@ -36,7 +34,7 @@ public:
     void MoveToDpi(int dpi) {
         RECT suggested;
         GetWindowRect(form->Handle(), &suggested);
-        SendMessageW(form->Handle(), DpiChangedMessage, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+        SendMessageW(form->Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     }
 
     TComboBox& InASecondForm() {

@@ -390,21 +390,21 @@ TEST_P(StoredValueEffect, ReachesTheWindow) {
     EXPECT_EQ(value.shown(*form), value.expected);
 }
 
+// The font the list box was given, as it was asked for.
+LOGFONTW ListBoxLogFont(TBandForm& form) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(form.ListBox1->Handle(), WM_GETFONT, 0, 0)), sizeof(font), &font);
+    return font;
+}
 long ListBoxFontWeight(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmWeight; }
 long ListBoxFontItalic(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmItalic != 0; }
 long ListBoxFontUnderlined(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmUnderlined != 0; }
 long ListBoxFontStruckOut(TBandForm& form) { return FontMetrics(form.ListBox1->Handle()).tmStruckOut != 0; }
 // The charset the window's font asks for: on a system whose own charset is
 // ANSI, the font made for DEFAULT_CHARSET is ANSI too.
-long ListBoxFontCharset(TBandForm& form) {
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(form.ListBox1->Handle(), WM_GETFONT, 0, 0)), sizeof(font), &font);
-    return font.lfCharSet;
-}
+long ListBoxFontCharset(TBandForm& form) { return ListBoxLogFont(form).lfCharSet; }
 long ListBoxFontNameLength(TBandForm& form) {
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HGDIOBJ>(SendMessageW(form.ListBox1->Handle(), WM_GETFONT, 0, 0)), sizeof(font), &font);
-    return static_cast<long>(wcsnlen(font.lfFaceName, LF_FACESIZE));
+    return static_cast<long>(wcsnlen(ListBoxLogFont(form).lfFaceName, LF_FACESIZE));
 }
 long FormBackground(TBandForm& form) { return static_cast<long>(BackgroundColor(form.Handle())); }
 long FrameBackground(TBandForm& form) { return static_cast<long>(BackgroundColor(form.Frame21->Handle())); }
